@@ -1,0 +1,22 @@
+# talvern_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# One QtTest executable per test file group, run offscreen under ctest.
+function(talvern_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  target_compile_definitions(${name} PRIVATE TALVERN_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+                                              TALVERN_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
+    TIMEOUT 600)
+endfunction()
+
+# talvern_add_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program run by scripts/bench.sh.
+function(talvern_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark ${B_LIBS})
+  set_property(GLOBAL APPEND PROPERTY TALVERN_BENCHES ${name})
+endfunction()

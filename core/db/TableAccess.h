@@ -1,0 +1,64 @@
+#pragma once
+#include "DbError.h"
+#include "Value.h"
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace talvern::db {
+
+class Connection;
+
+// The access object through which every table is read and written: bound to one database file
+// and one record source (a table name or an SQL select, Jet dialect accepted, with typed values
+// bound as parameters "?"), holding a current row and an edit buffer.
+//
+// At Refresh the identities (rowids) of the selected rows are taken as a snapshot; walking reads
+// each row's current values. A changed edit buffer is saved when the object moves or closes.
+// Every failure throws DbError with the engine's message and number.
+class TableAccess {
+public:
+    TableAccess();
+    ~TableAccess();  // saves a changed edit buffer; never throws (a failed save is dropped)
+    TableAccess(const TableAccess&) = delete;
+    TableAccess& operator=(const TableAccess&) = delete;
+
+    void Open(const QString& databasePath, const QString& recordSource, std::vector<Value> parameters = {});
+    // Changes the source without running it (run by the next Refresh).
+    void SetRecordSource(const QString& recordSource, std::vector<Value> parameters = {});
+    void Refresh();
+    bool EndOfSet() const;
+    // Rows in the snapshot taken at the last Refresh.
+    int RecordCount() const;
+
+    void MoveFirst();
+    void MoveNext();
+    void MovePrevious();
+    void MoveLast();
+
+    void AddNew();
+    void Edit();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    bool IsEditing() const;
+
+    QString FieldText(const QString& field) const;
+    void SetFieldText(const QString& field, const QString& text);
+    Value FieldValue(const QString& field) const;
+    void SetFieldValue(const QString& field, const Value& value);
+
+    // Runs an update, insert or delete statement on this object's database file.
+    void Execute(const QString& sql, std::vector<Value> parameters = {});
+    void Close();
+    bool IsOpen() const;
+
+    const QString& DatabasePath() const;
+    Connection& connection();
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+} // namespace talvern::db

@@ -1,0 +1,180 @@
+#include "GridModel.h"
+
+namespace talvern {
+
+namespace {
+QList<QByteArray> splitRow(const QByteArray& row) { return row.split('\t'); }
+} // namespace
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void GridModel::setRows(int count)
+{
+    count = std::max(count, 0);
+    beginResetModel();
+    rows_.resize(static_cast<size_t>(count));
+    endResetModel();
+}
+
+void GridModel::setCols(int count)
+{
+    beginResetModel();
+    cols_ = std::max(count, 0);
+    endResetModel();
+}
+
+QString GridModel::textMatrix(int r, int c) const
+{
+    if (r < 0 || r >= rows() || c < 0)
+        return {};
+    const QByteArray& line = rows_[static_cast<size_t>(r)];
+    int start = 0;
+    for (int i = 0; i < c; ++i) {
+        start = line.indexOf('\t', start);
+        if (start < 0)
+            return {};
+        ++start;
+    }
+    int end = line.indexOf('\t', start);
+    if (end < 0)
+        end = line.size();
+    return QString::fromUtf8(line.constData() + start, end - start);
+}
+
+QStringList GridModel::rowTexts(int r) const
+{
+    QStringList out;
+    if (r < 0 || r >= rows())
+        return out;
+    for (const QByteArray& cell : splitRow(rows_[static_cast<size_t>(r)]))
+        out.append(QString::fromUtf8(cell));
+    while (out.size() < cols_)
+        out.append(QString());
+    return out;
+}
+
+void GridModel::setTextMatrix(int r, int c, const QString& value)
+{
+    if (r < 0 || c < 0)
+        return;
+    if (r >= rows()) {
+        beginInsertRows({}, rows(), r);
+        rows_.resize(static_cast<size_t>(r) + 1);
+        endInsertRows();
+    }
+    if (c >= cols_) {
+        beginInsertColumns({}, cols_, c);
+        cols_ = c + 1;
+        endInsertColumns();
+    }
+    QList<QByteArray> cells = splitRow(rows_[static_cast<size_t>(r)]);
+    while (cells.size() <= c)
+        cells.append(QByteArray());
+    QByteArray cell = value.toUtf8();
+    cell.replace('\t', ' ');
+    cells[c] = cell;
+    rows_[static_cast<size_t>(r)] = cells.join('\t');
+    emit dataChanged(index(r, c), index(r, c));
+}
+
+void GridModel::addItem(const QString& tabSeparatedCells)
+{
+    const int r = rows();
+    const int cellCount = static_cast<int>(tabSeparatedCells.count(QLatin1Char('\t'))) + 1;
+    if (cellCount > cols_) {
+        beginInsertColumns({}, cols_, cellCount - 1);
+        cols_ = cellCount;
+        endInsertColumns();
+    }
+    beginInsertRows({}, r, r);
+    rows_.push_back(tabSeparatedCells.toUtf8());
+    endInsertRows();
+}
+
+void GridModel::addRow(const QStringList& cells)
+{
+    QStringList clean = cells;
+    for (QString& c : clean)
+        c.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    addItem(clean.join(QLatin1Char('\t')));
+}
+
+void GridModel::clear()
+{
+    beginResetModel();
+    rows_.clear();
+    rowHeights_.clear();
+    row_ = col_ = 0;
+    endResetModel();
+}
+
+int GridModel::colWidth(int c) const
+{
+    return c >= 0 && c < static_cast<int>(colWidths_.size()) ? colWidths_[static_cast<size_t>(c)] : 960;
+}
+
+void GridModel::setColWidth(int c, int twips)
+{
+    if (c < 0)
+        return;
+    if (c >= static_cast<int>(colWidths_.size()))
+        colWidths_.resize(static_cast<size_t>(c) + 1, 960);
+    colWidths_[static_cast<size_t>(c)] = twips;
+    emit layoutSettingsChanged();
+}
+
+void GridModel::setRowHeight(int r, int twips)
+{
+    if (r < 0)
+        return;
+    if (r >= static_cast<int>(rowHeights_.size()))
+        rowHeights_.resize(static_cast<size_t>(r) + 1, defaultRowHeight_);
+    rowHeights_[static_cast<size_t>(r)] = twips;
+    emit layoutSettingsChanged();
+}
+
+GridModel::Alignment GridModel::colAlignmentFixed(int c) const
+{
+    return c >= 0 && c < static_cast<int>(fixedAlignments_.size()) ? fixedAlignments_[static_cast<size_t>(c)]
+                                                                     : Alignment::Left;
+}
+
+void GridModel::setColAlignmentFixed(int c, Alignment a)
+{
+    if (c < 0)
+        return;
+    if (c >= static_cast<int>(fixedAlignments_.size()))
+        fixedAlignments_.resize(static_cast<size_t>(c) + 1, Alignment::Left);
+    fixedAlignments_[static_cast<size_t>(c)] = a;
+    emit layoutSettingsChanged();
+}
+
+void GridModel::setVisible(bool on)
+{
+    if (visible_ == on)
+        return;
+    visible_ = on;
+    emit visibilityChanged(on);
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows(); }
+
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+QVariant GridModel::data(const QModelIndex& idx, int role) const
+{
+    if (!idx.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return textMatrix(idx.row(), idx.column());
+    if (role == Qt::TextAlignmentRole && idx.row() < fixedRows_) {
+        switch (colAlignmentFixed(idx.column())) {
+        case Alignment::Centre: return int(Qt::AlignCenter);
+        case Alignment::Right: return int(Qt::AlignRight | Qt::AlignVCenter);
+        case Alignment::Left: return int(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    return {};
+}
+
+} // namespace talvern

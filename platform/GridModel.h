@@ -1,0 +1,80 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QByteArray>
+#include <vector>
+
+namespace talvern {
+
+// The grid of on-screen reports, with the few operations of the old flex grid the reports use.
+// Rows are kept as one UTF-8 line each (cells joined by tabs) so a million-row report stays small;
+// a view shows it through the Qt model interface. Row 0 is the fixed caption row when FixedRows is 1.
+class GridModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum class Alignment { Left, Centre, Right };
+
+    explicit GridModel(QObject* parent = nullptr);
+
+    int rows() const { return static_cast<int>(rows_.size()); }
+    void setRows(int count);
+    int cols() const { return cols_; }
+    void setCols(int count);
+    int fixedRows() const { return fixedRows_; }
+    void setFixedRows(int count) { fixedRows_ = count; }
+    int fixedCols() const { return fixedCols_; }
+    void setFixedCols(int count) { fixedCols_ = count; }
+
+    int row() const { return row_; }
+    void setRow(int r) { row_ = r; }
+    int col() const { return col_; }
+    void setCol(int c) { col_ = c; }
+
+    // Cell at the current row and column.
+    QString text() const { return textMatrix(row_, col_); }
+    void setText(const QString& value) { setTextMatrix(row_, col_, value); }
+    QString textMatrix(int r, int c) const;
+    void setTextMatrix(int r, int c, const QString& value);
+    // Cells of a row; a shorter row reads as blanks.
+    QStringList rowTexts(int r) const;
+
+    // Appends a row whose cells are separated by tabs (the grid's AddItem).
+    void addItem(const QString& tabSeparatedCells);
+    void addRow(const QStringList& cells);
+    // Removes every row and column.
+    void clear();
+
+    // Widths and heights in twips, as the reports set them.
+    int colWidth(int c) const;
+    void setColWidth(int c, int twips);
+    int rowHeight(int r) const { return r < static_cast<int>(rowHeights_.size()) ? rowHeights_[r] : defaultRowHeight_; }
+    void setRowHeight(int r, int twips);
+    Alignment colAlignmentFixed(int c) const;
+    void setColAlignmentFixed(int c, Alignment a);
+
+    bool isVisible() const { return visible_; }
+    void setVisible(bool on);
+
+    // Qt model interface for the view.
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+signals:
+    void visibilityChanged(bool visible);
+    void layoutSettingsChanged();
+
+private:
+    std::vector<QByteArray> rows_;
+    std::vector<int> colWidths_;
+    std::vector<int> rowHeights_;
+    std::vector<Alignment> fixedAlignments_;
+    int cols_ = 0;
+    int fixedRows_ = 1;
+    int fixedCols_ = 0;
+    int row_ = 0;
+    int col_ = 0;
+    int defaultRowHeight_ = 240;
+    bool visible_ = false;
+};
+
+} // namespace talvern

@@ -1,0 +1,99 @@
+#include "core/db/Currency.h"
+#include <QTest>
+
+using talvern::Currency;
+
+class TestCurrency : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("units");
+        QTest::newRow("whole") << "123" << true << qint64(1230000);
+        QTest::newRow("two decimals") << "123.45" << true << qint64(1234500);
+        QTest::newRow("negative") << "-0.5" << true << qint64(-5000);
+        QTest::newRow("blanks around") << "  7.25 " << true << qint64(72500);
+        QTest::newRow("four decimals") << "0.0001" << true << qint64(1);
+        QTest::newRow("five decimals refused") << "0.00001" << false << qint64(0);
+        QTest::newRow("comma refused") << "1,5" << false << qint64(0);
+        QTest::newRow("empty refused") << "" << false << qint64(0);
+        QTest::newRow("sign alone refused") << "-" << false << qint64(0);
+        QTest::newRow("two points refused") << "1.2.3" << false << qint64(0);
+        QTest::newRow("overflow refused") << "99999999999999999999" << false << qint64(0);
+    }
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(qint64, units);
+        const auto c = Currency::parse(text);
+        QCOMPARE(c.has_value(), ok);
+        if (ok)
+            QCOMPARE(c->units(), units);
+    }
+
+    void impliedDecimals_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("fixed");
+        QTest::newRow("eleven digits") << "00000012345" << 2 << true << "123.45";
+        QTest::newRow("blanks around digits") << " 0012345 " << 2 << true << "123.45";
+        QTest::newRow("sign refused") << "-0012345" << 2 << false << "";
+        QTest::newRow("point refused") << "0012.345" << 2 << false << "";
+        QTest::newRow("all blank refused") << "     " << 2 << false << "";
+        QTest::newRow("largest card amount") << "99999999999" << 2 << true << "999999999.99";
+    }
+    void impliedDecimals()
+    {
+        QFETCH(QString, digits);
+        QFETCH(int, decimals);
+        QFETCH(bool, ok);
+        QFETCH(QString, fixed);
+        const auto c = Currency::fromImpliedDecimals(digits.toStdString(), decimals);
+        QCOMPARE(c.has_value(), ok);
+        if (ok)
+            QCOMPARE(c->toFixed(2), fixed);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("fixed");
+        QTest::addColumn<QString>("grouped");
+        QTest::newRow("zero") << qint64(0) << "0" << "0.00" << "0.00";
+        QTest::newRow("half") << qint64(125000) << "12.5" << "12.50" << "12.50";
+        QTest::newRow("millions") << qint64(12345678900) << "1234567.89" << "1234567.89" << "1,234,567.89";
+        QTest::newRow("negative thousands") << qint64(-10000000) << "-1000" << "-1000.00" << "-1,000.00";
+        QTest::newRow("rounds half away") << qint64(-50) << "-0.005" << "-0.01" << "-0.01";
+        QTest::newRow("exactly three digits") << qint64(9990000) << "999" << "999.00" << "999.00";
+    }
+    void texts()
+    {
+        QFETCH(qint64, units);
+        QFETCH(QString, plain);
+        QFETCH(QString, fixed);
+        QFETCH(QString, grouped);
+        const auto c = Currency::fromUnits(units);
+        QCOMPARE(c.toString(), plain);
+        QCOMPARE(c.toFixed(2), fixed);
+        QCOMPARE(c.toGrouped(), grouped);
+    }
+
+    void sumsAreExact()
+    {
+        // A tenth added ten thousand times is exactly a thousand: no binary fraction creeps in.
+        Currency sum;
+        const Currency tenth = *Currency::parse("0.1");
+        for (int i = 0; i < 10000; ++i)
+            sum += tenth;
+        QCOMPARE(sum, Currency::fromWhole(1000));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCurrency)
+#include "tst_currency.moc"
