@@ -1,0 +1,45 @@
+#include "PasswordCipher.h"
+#include <mutex>
+#include <sodium.h>
+#include <stdexcept>
+
+namespace talvern {
+
+namespace {
+
+void initialiseSodium()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (sodium_init() < 0)
+            throw std::runtime_error("the password hashing library could not be initialised");
+    });
+}
+
+} // namespace
+
+QString PasswordCipher::Encrypt(const QString& plain)
+{
+    initialiseSodium();
+    const QByteArray bytes = plain.toUtf8();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw std::runtime_error("not enough memory to hash a password");
+    return QString::fromLatin1(hash);
+}
+
+bool PasswordCipher::Verify(const QString& plain, const QString& stored)
+{
+    if (stored.isEmpty())
+        return false;
+    const QByteArray hash = stored.toLatin1();
+    if (hash.size() >= crypto_pwhash_STRBYTES)
+        return false;
+    initialiseSodium();
+    const QByteArray bytes = plain.toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), bytes.constData(),
+                                    static_cast<unsigned long long>(bytes.size())) == 0;
+}
+
+} // namespace talvern

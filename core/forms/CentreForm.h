@@ -1,0 +1,13 @@
+#pragma once
+#include <QRect>
+
+class QWidget;
+
+namespace talvern {
+
+// Centres a form on its screen. A form larger than the screen is placed at the screen's edge and
+// keeps its size.
+void CentreForm(QWidget& form);
+void CentreForm(QWidget& form, const QRect& screen);
+
+} // namespace talvern
