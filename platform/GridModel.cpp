@@ -16,6 +16,14 @@ void GridModel::setRows(int count)
     endResetModel();
 }
 
+void GridModel::setFixedRows(int count)
+{
+    // The fixed rows are shown apart from the others, so the view must read the grid again.
+    beginResetModel();
+    fixedRows_ = std::max(count, 0);
+    endResetModel();
+}
+
 void GridModel::setCols(int count)
 {
     beginResetModel();

@@ -20,7 +20,7 @@ public:
     int cols() const { return cols_; }
     void setCols(int count);
     int fixedRows() const { return fixedRows_; }
-    void setFixedRows(int count) { fixedRows_ = count; }
+    void setFixedRows(int count);
     int fixedCols() const { return fixedCols_; }
     void setFixedCols(int count) { fixedCols_ = count; }
 
@@ -46,7 +46,11 @@ public:
     // Widths and heights in twips, as the reports set them.
     int colWidth(int c) const;
     void setColWidth(int c, int twips);
-    int rowHeight(int r) const { return r < static_cast<int>(rowHeights_.size()) ? rowHeights_[r] : defaultRowHeight_; }
+    int rowHeight(int r) const
+    {
+        return r >= 0 && r < static_cast<int>(rowHeights_.size()) ? rowHeights_[static_cast<size_t>(r)]
+                                                                   : defaultRowHeight_;
+    }
     void setRowHeight(int r, int twips);
     Alignment colAlignmentFixed(int c) const;
     void setColAlignmentFixed(int c, Alignment a);

@@ -1,0 +1,51 @@
+#pragma once
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <memory>
+#include <vector>
+
+namespace talvern {
+
+// The printer's fonts, sized in twips so one font unit is one twip on every device. A font and its
+// metrics are made once per (name, size, bold, italic), and each text is measured once per font:
+// reports measure the same captions and amounts over and over.
+class PrinterFonts {
+public:
+    class Entry {
+    public:
+        explicit Entry(const QFont& font);
+        const QFont& font(bool underline) const { return underline ? underlined_ : plain_; }
+        int width(const QString& text);
+        int height() const { return height_; }
+        double ascent() const { return ascent_; }
+
+    private:
+        QFont plain_;
+        QFont underlined_;
+        QFontMetricsF metrics_;
+        QHash<QString, int> widths_;
+        int height_;
+        double ascent_;
+    };
+
+    // The family painted for a font name: the metric-compatible Liberation fonts stand in for the
+    // Windows fonts the reports name.
+    static QString familyFor(const QString& name);
+
+    Entry& entry(const QString& name, double points, bool bold, bool italic);
+
+private:
+    struct Key {
+        QString name;
+        int twips = 0;
+        bool bold = false;
+        bool italic = false;
+        bool operator==(const Key&) const = default;
+    };
+    std::vector<std::pair<Key, std::unique_ptr<Entry>>> entries_;
+    Entry* last_ = nullptr;
+    Key lastKey_;
+};
+
+} // namespace talvern
