@@ -1,0 +1,498 @@
+#include "reference/ReportDisplayControls.h"
+#include "reference/ReportPageLayout.h"
+#include "platform/testing/RecordingPrinter.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include <QtTest>
+
+using namespace talvern;
+
+namespace {
+
+// Geometry of the synthetic report on the recording printer (Courier metrics, A4 portrait 11906 x 16838):
+// at 10 points a character is 120.02 twips wide and a line 227 high, at 11 points a line is 249 high.
+// Heading: line 1 at 400, line 2 at 400 + 227 + 100 = 727, title at 727 + 2 x 249 = 1225, captions at
+// 1225 + 2 x 227 = 1679; detail line k of a page at 1679 + k x 227.
+constexpr int ThreeLinesPerPage = 14478;  // PageBottom 2360: the third line lies on it
+constexpr int RightEdge = 8300;
+
+struct SyntheticReport {
+    int records = 0;
+    QString startPage;
+    QString endPage;
+    int bottomReserve = ThreeLinesPerPage;
+    int requiredWidth = 8000;
+    WidthWarningVariant warning = WidthWarningVariant::OkOnly;
+    bool display = false;
+};
+
+class DisplayControlsLog final : public ReportDisplayControls {
+public:
+    void showReportDisplay(const QString& caption) override { events.append("show " + caption); }
+    void closeReportDisplay() override { events.append(QStringLiteral("close")); }
+    QStringList events;
+};
+
+// Everything a report run needs, on the test forms of the platform.
+template <typename Printer>
+struct Fixture {
+    Fixture()
+    {
+        state.ReportCompanyName = QStringLiteral("Kelo Works");
+        layout.SetDisplay(grid, &controls);
+    }
+    Printer printer;
+    ScriptedDialogs dialogs;
+    PlainCursor cursor;
+    Kov1State state;
+    FixedClock clock;
+    GridModel grid;
+    DisplayControlsLog controls;
+    ReportPageLayout layout{printer, dialogs, cursor, state, clock};
+};
+using Recording = Fixture<RecordingPrinter>;
+
+QString detailText(int record) { return QStringLiteral("Line %1").arg(record, 3, 10, QLatin1Char('0')); }
+
+void configure(ReportPageLayout& layout, const SyntheticReport& report)
+{
+    layout.FontName = QStringLiteral("Courier New");
+    layout.BodyFontSize = 10;
+    layout.LeftMargin = 300;
+    layout.BottomReserve = report.bottomReserve;
+    layout.WidthWarning = report.warning;
+    layout.StartPage = report.startPage;
+    layout.EndPage = report.endPage;
+    layout.ReportCode = QStringLiteral("(RKOV 01)");
+    layout.Heading.SystemLine = QStringLiteral("TALVERN SYSTEM");
+    layout.Heading.Title = QStringLiteral("SYNTHETIC LISTING");
+    layout.Heading.Captions = [](ReportPageLayout& l) {
+        l.LineY += 2 * l.TextHeight(QStringLiteral("MTH201"));
+        l.PrintReportText(l.LeftMargin, l.LineY, QStringLiteral("S/No"));
+        l.PrintReportText(l.LeftMargin + 2000, l.LineY, QStringLiteral("TITLE"));
+    };
+    layout.DisplayCaption = QStringLiteral("Synthetic Display");
+    layout.GridColumns = {{QStringLiteral("Line\r\nNo"), 1500}, {QStringLiteral("Text"), 4000}};
+}
+
+// Returns true when the report reached its last record.
+bool runReport(ReportPageLayout& layout, const SyntheticReport& report)
+{
+    if (report.display) {
+        layout.SetUpReportGrid();
+        for (int r = 1; r <= report.records; ++r)
+            layout.AddReportGridRow({QString::number(r), detailText(r)});
+        layout.EndReport();
+        return true;
+    }
+    layout.SetUpReportPrinter();
+    layout.RightEdge = RightEdge;
+    layout.RequiredWidth = report.requiredWidth;
+    if (!layout.CheckReportWidth())
+        return false;
+    for (int r = 1; r <= report.records; ++r) {
+        if (!layout.AdvanceReportLine())
+            return false;
+        layout.PrintReportText(layout.LeftMargin + layout.ColumnGap, layout.LineY, detailText(r));
+    }
+    layout.EndReport();
+    return true;
+}
+
+struct Expected {
+    int x;
+    int y;
+    QString text;
+    bool underline;
+    double size;
+};
+
+void compareHeading(const QList<RecordingPrinter::PlacedText>& placed, int pageNo)
+{
+    const QList<Expected> heading{
+        {300, 400, "Zovuderu Daroda", true, 10},
+        {4653, 400, "KELO WORKS", false, 10},
+        {7580, 400, QStringLiteral("Page %1").arg(pageNo), false, 10},
+        {300, 727, "15/06/2026", false, 10},
+        {4413, 727, "TALVERN SYSTEM", false, 10},
+        {7720, 727, "(RKOV 01)", false, 10},
+        {4131, 1225, "SYNTHETIC LISTING", true, 11},
+        {300, 1679, "S/No", true, 10},
+        {2300, 1679, "TITLE", true, 10},
+    };
+    QVERIFY(placed.size() >= heading.size());
+    for (int i = 0; i < heading.size(); ++i) {
+        const auto& p = placed[i];
+        const Expected& e = heading[i];
+        QCOMPARE(p.text, e.text);
+        QCOMPARE(QPoint(p.x, p.y), QPoint(e.x, e.y));
+        QCOMPARE(p.underline, e.underline);
+        QCOMPARE(p.fontSize, e.size);
+        QVERIFY(p.bold);
+        QCOMPARE(p.fontName, QStringLiteral("Courier New"));
+    }
+}
+
+} // namespace
+
+class TestReportPageLayout : public QObject {
+    Q_OBJECT
+
+    static Message widthWarning(bool yesNo)
+    {
+        const QString head = QStringLiteral(
+            "Report Witdth > Paper Width; your report may be truncated\r\n\r\n"
+            "Please, Select appropriate Paper size / reduce No of Chars. in Title / Printer orientation using:\r\n"
+            "  The Printer SetUp sub-menu of FILE main Menu\r\n\r\n");
+        if (yesNo)
+            return Message{head + "Proceed printing any how? ", "Printer Width Message", MessageButtons::YesNo,
+                           MessageIcon::Information};
+        return Message{head + "Proceed printing? ", QString(), MessageButtons::Ok, MessageIcon::None};
+    }
+
+private slots:
+    void runsAReportFromStartToEnd_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("startPage");
+        QTest::addColumn<QString>("endPage");
+        QTest::addColumn<int>("bottomReserve");
+        QTest::addColumn<int>("requiredWidth");
+        QTest::addColumn<QString>("warning");      // "", "ok", "yes", "no": the width question and its answer
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<QList<int>>("sheetPages");  // page number on each printed sheet
+        QTest::addColumn<QList<int>>("sheetLines");  // detail lines on each printed sheet
+        QTest::addColumn<int>("firstLine");         // the first record printed
+        QTest::addColumn<bool>("reachedEnd");
+        QTest::addColumn<bool>("jobEnded");
+
+        const int pageWidth = PrinterDevice::A4WidthTwips;
+        QTest::newRow("start page 3") << 15 << "3" << "" << ThreeLinesPerPage << 8000 << "" << false
+                                      << QList<int>{3, 4, 5} << QList<int>{3, 3, 3} << 7 << true << true;
+        QTest::newRow("start 2 and end 3 of five pages")
+            << 15 << "2" << "3" << ThreeLinesPerPage << 8000 << "" << false << QList<int>{2, 3} << QList<int>{3, 3}
+            << 4 << false << true;
+        QTest::newRow("end before start") << 15 << "4" << "2" << ThreeLinesPerPage << 8000 << "" << false
+                                          << QList<int>{} << QList<int>{} << 0 << false << true;
+        QTest::newRow("start abc") << 15 << "abc" << "" << ThreeLinesPerPage << 8000 << "" << false
+                                   << QList<int>{1, 2, 3, 4, 5} << QList<int>{3, 3, 3, 3, 3} << 1 << true << true;
+        QTest::newRow("start beyond the last page") << 15 << "9" << "" << ThreeLinesPerPage << 8000 << "" << false
+                                                    << QList<int>{} << QList<int>{} << 0 << true << true;
+        QTest::newRow("end page 0") << 15 << "" << "0" << ThreeLinesPerPage << 8000 << "" << false << QList<int>{}
+                                    << QList<int>{} << 0 << false << true;
+        QTest::newRow("required width equal to the page") << 3 << "" << "" << ThreeLinesPerPage << pageWidth << ""
+                                                          << false << QList<int>{1} << QList<int>{3} << 1 << true
+                                                          << true;
+        QTest::newRow("one twip wider, OK only") << 3 << "" << "" << ThreeLinesPerPage << pageWidth + 1 << "ok"
+                                                 << false << QList<int>{} << QList<int>{} << 0 << false << false;
+        QTest::newRow("one twip wider, Yes") << 3 << "" << "" << ThreeLinesPerPage << pageWidth + 1 << "yes" << false
+                                             << QList<int>{1} << QList<int>{3} << 1 << true << true;
+        QTest::newRow("one twip wider, No") << 3 << "" << "" << ThreeLinesPerPage << pageWidth + 1 << "no" << false
+                                            << QList<int>{} << QList<int>{} << 0 << false << false;
+        QTest::newRow("LineY at PageBottom") << 4 << "" << "" << ThreeLinesPerPage << 8000 << "" << false
+                                             << QList<int>{1, 2} << QList<int>{3, 1} << 1 << true << true;
+        QTest::newRow("LineY one below PageBottom") << 5 << "" << "" << ThreeLinesPerPage - 1 << 8000 << "" << false
+                                                    << QList<int>{1, 2} << QList<int>{4, 1} << 1 << true << true;
+        QTest::newRow("no records") << 0 << "" << "" << ThreeLinesPerPage << 8000 << "" << false << QList<int>{}
+                                    << QList<int>{} << 0 << true << true;
+        QTest::newRow("display mode rows") << 3 << "" << "" << ThreeLinesPerPage << 8000 << "" << true
+                                           << QList<int>{} << QList<int>{} << 0 << true << false;
+    }
+
+    void runsAReportFromStartToEnd()
+    {
+        QFETCH(int, records);
+        QFETCH(QString, startPage);
+        QFETCH(QString, endPage);
+        QFETCH(int, bottomReserve);
+        QFETCH(int, requiredWidth);
+        QFETCH(QString, warning);
+        QFETCH(bool, display);
+        QFETCH(QList<int>, sheetPages);
+        QFETCH(QList<int>, sheetLines);
+        QFETCH(int, firstLine);
+        QFETCH(bool, reachedEnd);
+        QFETCH(bool, jobEnded);
+
+        Recording f;
+        auto& printer = f.printer;
+        if (warning == "ok")
+            f.dialogs.expectMessage(widthWarning(false), MessageAnswer::Ok);
+        else if (warning == "yes" || warning == "no")
+            f.dialogs.expectMessage(widthWarning(true), warning == "yes" ? MessageAnswer::Yes : MessageAnswer::No);
+
+        SyntheticReport report{records, startPage, endPage, bottomReserve, requiredWidth,
+                               warning == "ok" ? WidthWarningVariant::OkOnly : WidthWarningVariant::YesNo, display};
+        configure(f.layout, report);
+        const bool reached = runReport(f.layout, report);
+        QVERIFY(f.layout.RunEnded());
+        QCOMPARE(f.layout.ReportOutput().isEmpty(), sheetPages.isEmpty());
+        QCOMPARE(reached, reachedEnd);
+        QVERIFY2(!f.cursor.isBusy(), "the pointer is the default again");
+        QCOMPARE(f.cursor.timesBusy(), 1);
+        QCOMPARE(printer.jobsEnded(), jobEnded ? 1 : 0);
+        if (!display)
+            QCOMPARE(printer.jobName(), QStringLiteral("(RKOV 01)"));
+
+        // Sheets: one per printed page, none empty, the first never preceded by a new page.
+        QCOMPARE(printer.sheetsPrinted(), sheetPages.size());
+        QCOMPARE(printer.newPageCalls(), std::max<qsizetype>(0, sheetPages.size() - 1));
+        int record = firstLine;
+        for (int sheet = 1; sheet <= sheetPages.size(); ++sheet) {
+            const auto placed = printer.textsOn(sheet);
+            compareHeading(placed, sheetPages[sheet - 1]);
+            const auto details = placed.mid(9);
+            QCOMPARE(details.size(), sheetLines[sheet - 1]);
+            for (int k = 0; k < details.size(); ++k, ++record) {
+                QCOMPARE(details[k].text, detailText(record));
+                QCOMPARE(QPoint(details[k].x, details[k].y), QPoint(360, 1679 + (k + 1) * 227));
+                QVERIFY(details[k].bold);
+                QVERIFY(!details[k].underline);
+            }
+        }
+
+        const GridModel& grid = f.grid;
+        if (display) {
+            QCOMPARE(f.controls.events, QStringList{QStringLiteral("show Synthetic Display")});
+            QVERIFY(grid.isVisible());
+            QCOMPARE(grid.rows(), records + 1);
+            QCOMPARE(grid.textMatrix(0, 0), QStringLiteral("Line\r\nNo"));
+            QCOMPARE(grid.colWidth(1), 4000);
+            for (int r = 1; r <= records; ++r)
+                QCOMPARE(grid.rowTexts(r), (QStringList{QString::number(r), detailText(r)}));
+            QVERIFY(printer.texts().isEmpty());
+        } else {
+            QVERIFY(f.controls.events.isEmpty());
+        }
+    }
+
+    void closeDisplayReturnsToTheSelection()
+    {
+        Recording f;
+        auto [layout, grid, controls] = std::tie(f.layout, f.grid, f.controls);
+        SyntheticReport report;
+        report.records = 1;
+        configure(layout, report);
+
+        QVERIFY(runReport(layout, report));  // print mode: closing does nothing
+        layout.CloseReportDisplay();
+        QVERIFY(controls.events.isEmpty());
+
+        report.display = true;
+        QVERIFY(runReport(layout, report));
+        QVERIFY(grid.isVisible());
+        layout.CloseReportDisplay();
+        QVERIFY(!grid.isVisible());
+        QCOMPARE(controls.events, (QStringList{QStringLiteral("show Synthetic Display"), QStringLiteral("close")}));
+
+        // A second display run starts from an empty grid.
+        report.records = 0;
+        QVERIFY(runReport(layout, report));
+        QCOMPARE(grid.rows(), 2);
+        QCOMPARE(grid.rowTexts(1), (QStringList{QString(), QString()}));
+    }
+
+    void printerKeepsWhatTheReportDoesNotSet()
+    {
+        Recording f;
+        RecordingPrinter& printer = f.printer;
+        printer.setFontName(QStringLiteral("Arial"));
+        printer.setFontSize(14);
+        printer.setFontItalic(true);
+        printer.setOrientation(PageOrientation::Landscape);
+        SyntheticReport report;
+        report.records = 1;
+        configure(f.layout, report);
+        f.layout.FontName.clear();  // the suppliers report keeps the printer's current font
+        QVERIFY(runReport(f.layout, report));
+        QCOMPARE(printer.texts().size(), 10);
+        for (const auto& t : printer.texts()) {
+            QCOMPARE(t.fontName, QStringLiteral("Arial"));
+            QVERIFY(t.italic);
+            QCOMPARE(t.orientation, PageOrientation::Landscape);
+        }
+        // Bold stays on after the run, as the reports leave it, and underline is off.
+        QVERIFY(printer.fontBold());
+        QVERIFY(!printer.fontUnderline());
+        QCOMPARE(printer.fontSize(), 10.0);
+
+        // A report that asks for landscape A4 turns a portrait printer.
+        printer.setOrientation(PageOrientation::Portrait);
+        report.records = 0;
+        f.layout.LandscapeA4 = true;
+        QVERIFY(runReport(f.layout, report));
+        QCOMPARE(printer.orientation(), PageOrientation::Landscape);
+        QCOMPARE(f.layout.PageBottom, PrinterDevice::A4WidthTwips - ThreeLinesPerPage);
+    }
+
+    // The edit run's heading: landscape, the system line centred on "TALVERN SYSTEM" alone, the title at
+    // the body size, the batch in the page text.
+    void editRunHeading()
+    {
+        Recording f;
+        auto [printer, layout] = std::tie(f.printer, f.layout);
+        layout.FontName = QStringLiteral("Courier New");
+        layout.LandscapeA4 = true;
+        layout.LeftMargin = 500;
+        layout.BottomReserve = 1400;
+        layout.WidthWarning = WidthWarningVariant::YesNo;
+        layout.ReportCode = QStringLiteral("(RKOV 03)");
+        layout.Heading.CentreLabel = QStringLiteral("Zovuderu Daroda (AB)");
+        layout.Heading.PageText = [](int page) { return QStringLiteral("Batch 07, Page %1").arg(page); };
+        layout.Heading.PageTextOffset = 500;
+        layout.Heading.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
+        layout.Heading.SystemLineCentredOn = QStringLiteral("TALVERN SYSTEM");
+        layout.Heading.Title = QStringLiteral("RECEIPT EDIT RUN (June 2026)");
+        layout.Heading.TitleSizeStep = 0;
+        layout.Heading.CaptionsUnderlined = false;
+        layout.SetUpReportPrinter();
+        const int locWidth = layout.RunWidth(QLatin1Char('X'), 7);
+        const int detailWidth = layout.RunWidth(QLatin1Char('X'), 95);
+        layout.RightEdge = layout.LeftMargin + detailWidth;
+        layout.RequiredWidth = locWidth + 60 + detailWidth + 60;
+        QVERIFY(layout.CheckReportWidth());
+        QVERIFY(layout.AdvanceReportLine());
+        layout.EndReport();
+
+        const QList<Expected> expected{
+            {500, 400, "Zovuderu Daroda (AB)", true, 10},
+            {7319, 400, "KELO WORKS", false, 10},
+            {10482, 400, "Batch 07, Page 1", false, 10},
+            {500, 727, "15/06/2026", false, 10},
+            {7079, 727, "TALVERN SYSTEM (KOV)", false, 10},
+            {11322, 727, "(RKOV 03)", false, 10},
+            // (16838 - 3361) / 2 = 6738.5: a half twip goes to the even one.
+            {6238, 1181, "RECEIPT EDIT RUN (June 2026)", true, 10},
+        };
+        const auto placed = printer.texts();
+        QCOMPARE(placed.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(placed[i].text, expected[i].text);
+            QCOMPARE(QPoint(placed[i].x, placed[i].y), QPoint(expected[i].x, expected[i].y));
+            QCOMPARE(placed[i].underline, expected[i].underline);
+            QCOMPARE(placed[i].fontSize, expected[i].size);
+            QCOMPARE(placed[i].orientation, PageOrientation::Landscape);
+        }
+        QCOMPARE(layout.LineY, 1181 + 227);
+    }
+
+    // A heading of the report's own (the edit check) with numbering restarted at a break of the
+    // report's own and a start page that also waits for a batch.
+    void customHeadingAndStartCondition()
+    {
+        Recording f;
+        auto [printer, layout] = std::tie(f.printer, f.layout);
+        QString batch;
+        layout.LeftMargin = 500;
+        layout.BottomReserve = ThreeLinesPerPage;
+        layout.StartPage = QStringLiteral("1");
+        layout.StartPageAlsoRequires = [&batch] { return batch == QLatin1String("05"); };
+        layout.CustomHeading = [](ReportPageLayout& l) {
+            const QString page = QStringLiteral("Page %1").arg(l.PageNo);
+            l.PrintReportText(l.RightEdge - l.TextWidth(page), 400, page);
+            l.LineY = 727 + 2 * l.LineStep;
+            l.SetUnderline(true);
+            l.PrintReportText(l.CentredX(QStringLiteral("Edit Check")), l.LineY, QStringLiteral("Edit Check"));
+        };
+        layout.SetUpReportPrinter();
+        layout.RightEdge = 5000;
+        QVERIFY(layout.CheckReportWidth());
+        for (const QString& b : {QStringLiteral("03"), QStringLiteral("05")}) {
+            batch = b;
+            layout.PageNo = 0;
+            layout.PageStarted = false;
+            for (int line = 1; line <= 8; ++line) {
+                QVERIFY(layout.AdvanceReportLine());
+                layout.PrintReportText(560, layout.LineY, b + QStringLiteral(" line %1").arg(line));
+            }
+        }
+        layout.EndReport();
+
+        QCOMPARE(printer.sheetsPrinted(), 2);
+        QCOMPARE(printer.newPageCalls(), 1);
+        const auto first = printer.textsOn(1);
+        QCOMPARE(first.size(), 2 + 6);
+        QCOMPARE(first[0].text, QStringLiteral("Page 1"));
+        QCOMPARE(QPoint(first[0].x, first[0].y), QPoint(5000 - 720, 400));
+        QCOMPARE(first[1].text, QStringLiteral("Edit Check"));
+        QVERIFY(first[1].underline);
+        QCOMPARE(first[2].text, QStringLiteral("05 line 1"));
+        QVERIFY(!first[2].underline);
+        QCOMPARE(first[2].y, 727 + 3 * 227);
+        const auto second = printer.textsOn(2);
+        QCOMPARE(second.size(), 4);
+        QCOMPARE(second[0].text, QStringLiteral("Page 2"));
+        QCOMPARE(second[3].text, QStringLiteral("05 line 8"));
+    }
+
+    // A total or summary line moves down first and then starts a page when due, standing where the
+    // heading leaves LineY.
+    void totalLineAfterTheAdvance()
+    {
+        Recording f;
+        ReportPageLayout& layout = f.layout;
+        SyntheticReport report;
+        configure(layout, report);
+        layout.SetUpReportPrinter();
+        QVERIFY(layout.CheckReportWidth());
+        for (int line = 1; line <= 3; ++line)
+            QVERIFY(layout.AdvanceReportLine());
+        QCOMPARE(layout.LineY, 2360);
+        QVERIFY(layout.AdvanceThenCheckPage(2));
+        QCOMPARE(layout.PageNo, 2);
+        QCOMPARE(layout.LineY, 1679);
+        layout.ForceNewPage = true;
+        QVERIFY(layout.AdvanceReportLine());
+        QCOMPARE(layout.PageNo, 3);
+        QVERIFY(!layout.ForceNewPage);
+        layout.EndReport();
+    }
+
+    void measuresEachTextOncePerFont()
+    {
+        class CountingPrinter final : public PrinterStateBase {
+        public:
+            int textWidth(const QString& text) const override
+            {
+                ++widthCalls;
+                return static_cast<int>(text.size() * fontSize() * 10);
+            }
+            int textHeight(const QString&) const override
+            {
+                ++heightCalls;
+                return static_cast<int>(fontSize() * 20);
+            }
+            void print(const QString&) override {}
+            void newPage() override {}
+            void endDocument() override {}
+            int page() const override { return 1; }
+            QString lastOutput() const override { return {}; }
+            mutable int widthCalls = 0;
+            mutable int heightCalls = 0;
+        };
+        Fixture<CountingPrinter> f;
+        auto [printer, layout] = std::tie(f.printer, f.layout);
+        layout.BodyFontSize = 8;
+        layout.SetUpReportPrinter();
+        const int heightsAtSetUp = printer.heightCalls;
+
+        QCOMPARE(layout.TextWidth(QStringLiteral("ABC")), 240);
+        QCOMPARE(layout.TextWidth(QStringLiteral("ABC")), 240);
+        QCOMPARE(printer.widthCalls, 1);
+        layout.SetFontSize(12);
+        QCOMPARE(layout.TextWidth(QStringLiteral("ABC")), 360);
+        layout.Printer().setFontBold(true);
+        QCOMPARE(layout.TextWidth(QStringLiteral("ABC")), 360);
+        QCOMPARE(printer.widthCalls, 3);
+        layout.SetFontSize(8);
+        layout.Printer().setFontBold(false);
+        QCOMPARE(layout.TextWidth(QStringLiteral("ABC")), 240);
+        QCOMPARE(printer.widthCalls, 3);
+
+        QCOMPARE(layout.TextHeight(QStringLiteral("MTH201")), 160);
+        QCOMPARE(printer.heightCalls, heightsAtSetUp);
+        layout.EndReport();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportPageLayout)
+#include "tst_reportpagelayout.moc"
