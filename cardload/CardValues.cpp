@@ -1,0 +1,100 @@
+#include "CardValues.h"
+#include "CardText.h"
+
+namespace talvern::CardValues {
+
+namespace {
+int number(std::string_view digits)
+{
+    int n = 0;
+    for (char c : digits)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+bool isLeapYear(int y)
+{
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int daysInMonth(int y, int m)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && isLeapYear(y) ? 29 : days[m - 1];
+}
+} // namespace
+
+std::string CardDateText(std::string_view ddmmyyyy)
+{
+    std::string out;
+    out.reserve(10);
+    out.append(ddmmyyyy.substr(0, 2)).append("/").append(ddmmyyyy.substr(2, 2)).append("/").append(ddmmyyyy.substr(4, 4));
+    return out;
+}
+
+bool isRealDate(std::string_view ddmmyyyy)
+{
+    if (ddmmyyyy.size() != 8 || !CardText::IsAllDigits(ddmmyyyy))
+        return false;
+    const int d = number(ddmmyyyy.substr(0, 2));
+    const int m = number(ddmmyyyy.substr(2, 2));
+    const int y = number(ddmmyyyy.substr(4, 4));
+    return y >= 1 && m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(y, m);
+}
+
+bool isInPeriod(std::string_view ddmmyyyy, const CardPeriod& period)
+{
+    return ddmmyyyy.size() == 8 && ddmmyyyy.substr(4, 4) == period.yearText() && ddmmyyyy.substr(2, 2) == period.monthText();
+}
+
+std::optional<std::int32_t> dateNumber(std::string_view ddmmyyyy)
+{
+    if (ddmmyyyy.size() != 8 || !CardText::IsAllDigits(ddmmyyyy))
+        return std::nullopt;
+    return number(ddmmyyyy.substr(4, 4)) * 10000 + number(ddmmyyyy.substr(2, 2)) * 100 + number(ddmmyyyy.substr(0, 2));
+}
+
+std::optional<Currency> impliedAmount(std::string_view digits, int decimals)
+{
+    if (!CardText::isImpliedDecimalAmount(digits))
+        return std::nullopt;
+    return Currency::fromImpliedDecimals(digits, decimals);
+}
+
+std::string accountCode(std::string_view field)
+{
+    return CardText::upperCased(CardText::trimmed(field));
+}
+
+ColumnRange dateColumns(CardDataType type)
+{
+    return type == CardDataType::StoresIssue ? StoresIssueCard::IssueDate : CashCard::VoucherDate;
+}
+
+ColumnRange accountColumns(CardDataType type)
+{
+    return type == CardDataType::StoresIssue ? StoresIssueCard::ChartCd : CashCard::ChartCd;
+}
+
+ColumnRange amountColumns(CardDataType type)
+{
+    return type == CardDataType::StoresIssue ? StoresIssueCard::Value : CashCard::Amount;
+}
+
+std::optional<std::int32_t> processDate(const VoucherCard& card, CardDataType type)
+{
+    return dateNumber(card.field(dateColumns(type)));
+}
+
+std::optional<Currency> amount(const VoucherCard& card, CardDataType type)
+{
+    return impliedAmount(card.field(amountColumns(type)),
+                         type == CardDataType::StoresIssue ? StoresIssueCard::ValueDecimals : CashCard::AmountDecimals);
+}
+
+std::string chartCode(const VoucherCard& card, CardDataType type)
+{
+    return accountCode(card.field(accountColumns(type)));
+}
+
+} // namespace talvern::CardValues

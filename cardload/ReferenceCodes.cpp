@@ -1,0 +1,71 @@
+#include "ReferenceCodes.h"
+#include "CardText.h"
+#include <QByteArray>
+
+namespace talvern {
+
+namespace {
+std::string latin1(const QString& s)
+{
+    const QByteArray b = s.toLatin1();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+} // namespace
+
+ReferenceCodes::ReferenceCodes(const std::vector<std::string>& newChartCodes, const std::vector<std::string>& supplierCodes)
+{
+    for (const std::string& code : newChartCodes)
+        addChartCode(code);
+    for (const std::string& code : supplierCodes)
+        addSupplierCode(code);
+}
+
+ReferenceCodes ReferenceCodes::fromLists(const QStringList& newChartCodes, const QStringList& supplierCodes)
+{
+    ReferenceCodes codes;
+    for (const QString& code : newChartCodes)
+        codes.addChartCode(latin1(code));
+    for (const QString& code : supplierCodes)
+        codes.addSupplierCode(latin1(code));
+    return codes;
+}
+
+void ReferenceCodes::addChartCode(std::string_view newChartCode)
+{
+    charts_.insert(CardText::upperCased(newChartCode));
+}
+
+void ReferenceCodes::addSupplierCode(std::string_view supplierCode)
+{
+    suppliers_.insert(CardText::upperCased(supplierCode));
+}
+
+bool ReferenceCodes::contains(const std::unordered_set<std::string>& set, std::string_view key)
+{
+    if (CardText::isBlank(key))
+        return false;
+    // Keys are short (at most nine characters), so the folded copy stays in the string itself.
+    return set.find(CardText::upperCased(key)) != set.end();
+}
+
+bool ReferenceCodes::LookUpChartCode(std::string_view key) const
+{
+    return contains(charts_, key);
+}
+
+bool ReferenceCodes::LookUpBankCode(std::string_view bank) const
+{
+    std::string key = "01754D";
+    key.append(bank);
+    if (LookUpChartCode(key))
+        return true;
+    key[5] = 'C';
+    return LookUpChartCode(key);
+}
+
+bool ReferenceCodes::LookUpSupplierCode(std::string_view code) const
+{
+    return contains(suppliers_, code);
+}
+
+} // namespace talvern
