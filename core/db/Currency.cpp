@@ -19,8 +19,7 @@ std::string_view trimBlanks(std::string_view t)
 
 bool accumulate(std::int64_t& value, char digit)
 {
-    constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max() / 10 - 9;
-    if (value > limit)
+    if (value > (std::numeric_limits<std::int64_t>::max() - (digit - '0')) / 10)
         return false;
     value = value * 10 + (digit - '0');
     return true;

@@ -19,4 +19,17 @@ private:
     int number_;
 };
 
+// Numbers of the failures the access layer raises itself. They keep the numbers the old engine gave
+// the same conditions; everything the SQLite engine reports keeps SQLite's (extended) result code.
+namespace DbErrorNumber {
+inline constexpr int UpdateWithoutEdit = 3020;   // "Update or CancelUpdate without AddNew or Edit."
+inline constexpr int NoCurrentRecord = 3021;     // "No current record."
+inline constexpr int NotUpdatable = 3027;        // the record source cannot be written
+inline constexpr int RecordDeleted = 3167;       // "Record is deleted."
+inline constexpr int DatabaseExists = 3204;      // a file the creator would overwrite
+inline constexpr int FieldNotFound = 3265;       // "Item not found in this collection."
+inline constexpr int ObjectClosed = 3420;        // the access object is not open
+inline constexpr int ConversionError = 3421;     // "Data type conversion error."
+} // namespace DbErrorNumber
+
 } // namespace talvern::db

@@ -1,0 +1,160 @@
+#include "Statement.h"
+#include "DbError.h"
+#include "SqliteError.h"
+#include <sqlite3.h>
+
+namespace talvern::db {
+
+Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v3(db_, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
+                           nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throwSqliteError(db_);
+    }
+    if (!stmt_)  // only blanks or a comment
+        throw DbError(QStringLiteral("The SQL text holds no statement: \"%1\"").arg(sql), SQLITE_MISUSE);
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+void Statement::fail() const
+{
+    throwSqliteError(db_);
+}
+
+void Statement::bind(int index, const Value& value)
+{
+    int rc = SQLITE_OK;
+    if (const auto* n = std::get_if<std::int64_t>(&value))
+        rc = sqlite3_bind_int64(stmt_, index, *n);
+    else if (const auto* s = std::get_if<QString>(&value))
+        // SQLite copies the text while binding only when asked to; the QString outlives the step.
+        rc = sqlite3_bind_text16(stmt_, index, s->utf16(), static_cast<int>(s->size() * 2), SQLITE_TRANSIENT);
+    else if (const auto* c = std::get_if<Currency>(&value))
+        rc = sqlite3_bind_int64(stmt_, index, c->units());
+    else if (const auto* d = std::get_if<double>(&value))
+        rc = sqlite3_bind_double(stmt_, index, *d);
+    else
+        rc = sqlite3_bind_null(stmt_, index);
+    if (rc != SQLITE_OK)
+        fail();
+}
+
+void Statement::bind(int index, std::int64_t value)
+{
+    if (sqlite3_bind_int64(stmt_, index, value) != SQLITE_OK)
+        fail();
+}
+
+void Statement::bind(int index, const QString& text)
+{
+    if (sqlite3_bind_text16(stmt_, index, text.utf16(), static_cast<int>(text.size() * 2), SQLITE_TRANSIENT) != SQLITE_OK)
+        fail();
+}
+
+void Statement::bindNull(int index)
+{
+    if (sqlite3_bind_null(stmt_, index) != SQLITE_OK)
+        fail();
+}
+
+void Statement::bindAll(const std::vector<Value>& values)
+{
+    for (size_t i = 0; i < values.size(); ++i)
+        bind(static_cast<int>(i) + 1, values[i]);
+}
+
+int Statement::parameterCount() const
+{
+    return sqlite3_bind_parameter_count(stmt_);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    // The error code of a failed step is reported by reset; keep the statement usable afterwards.
+    const int code = sqlite3_extended_errcode(db_);
+    const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_reset(stmt_);
+    throw DbError(message, code);
+}
+
+void Statement::run()
+{
+    while (step()) {
+    }
+    sqlite3_reset(stmt_);
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(stmt_);
+}
+
+void Statement::clearBindings()
+{
+    sqlite3_clear_bindings(stmt_);
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+QString Statement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
+
+QString Statement::columnDeclaredType(int column) const
+{
+    const char* t = sqlite3_column_decltype(stmt_, column);
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+std::int64_t Statement::columnInt64(int column) const
+{
+    return sqlite3_column_int64(stmt_, column);
+}
+
+double Statement::columnDouble(int column) const
+{
+    return sqlite3_column_double(stmt_, column);
+}
+
+QString Statement::columnText(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)) : QString();
+}
+
+Value Statement::columnValue(int column) const
+{
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+        return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT:
+        return Value(sqlite3_column_double(stmt_, column));
+    case SQLITE_NULL:
+        return Value();
+    default:
+        return Value(columnText(column));
+    }
+}
+
+} // namespace talvern::db

@@ -1,0 +1,60 @@
+#pragma once
+#include "Value.h"
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace talvern::db {
+
+// One prepared SQLite statement: bind values by position (1-based), step, read columns.
+// Made through Connection::prepare (owned by the caller) or Connection::cached (owned by the
+// connection, reset each time it is handed out). Errors throw DbError with the engine's message
+// and extended result code.
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int index, const Value& value);
+    void bind(int index, std::int64_t value);
+    void bind(int index, const QString& text);
+    void bindNull(int index);
+    // Binds values to 1..n in order.
+    void bindAll(const std::vector<Value>& values);
+    int parameterCount() const;
+
+    // True when a row is ready to read; false when the statement is done.
+    bool step();
+    // Steps to the end (for statements that return no rows) and resets.
+    void run();
+    // Ready to run again; bindings are kept until clearBindings().
+    void reset();
+    void clearBindings();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    QString columnDeclaredType(int column) const;  // "" for an expression
+    bool isNull(int column) const;
+    std::int64_t columnInt64(int column) const;
+    double columnDouble(int column) const;
+    QString columnText(int column) const;
+    // The stored value as it is: Null, a whole number, a real or a text.
+    Value columnValue(int column) const;
+
+    const QString& sql() const { return sql_; }
+    sqlite3_stmt* handle() const { return stmt_; }
+
+private:
+    [[noreturn]] void fail() const;
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    QString sql_;
+};
+
+} // namespace talvern::db

@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+
+namespace talvern::db {
+
+class Connection;
+
+// All-or-nothing work on a connection (and every file attached to it): construct, do the work,
+// commit(). Leaving the scope without commit() - an exception half way - rolls everything back.
+//
+// The outermost guard runs BEGIN IMMEDIATE (the write lock is taken at once, so a run cannot fail
+// half way for a lock). A guard made while a transaction is already open becomes a savepoint:
+// its rollback undoes only its own part, and its commit hands its work to the enclosing
+// transaction, which alone makes it permanent.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+    void rollback();
+    bool isNested() const { return !savepoint_.isEmpty(); }
+    bool isActive() const { return active_; }
+
+private:
+    Connection& connection_;
+    QString savepoint_;  // empty for the outermost guard
+    bool active_ = true;
+};
+
+} // namespace talvern::db
