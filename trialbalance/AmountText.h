@@ -1,0 +1,19 @@
+#pragma once
+#include "core/db/Currency.h"
+#include <QString>
+
+namespace talvern::trialbalance {
+
+inline constexpr int AmountWidth = 18;
+
+// The stored form of a trial-balance amount: the value's plain text with "." as the decimal point
+// whatever the locale ("1234.5", "-3", "0"), right-aligned in 18 characters. Throws
+// TrialBalanceError when the text would not fit.
+QString amountText(Currency amount);
+
+// Reads an amount text back. Only the stored form is accepted: blanks in front, an optional minus,
+// digits, and at most four decimals after a "."; anything else (a comma, a thousands separator,
+// a blank or empty text) throws TrialBalanceError naming the text.
+Currency readAmountText(const QString& text);
+
+} // namespace talvern::trialbalance

@@ -1,0 +1,96 @@
+#include "ComputeTriabalance.h"
+#include "Balances.h"
+#include "MonthSummary.h"
+#include "PassDatabase.h"
+#include "Period.h"
+#include "TrialBalanceError.h"
+#include "TriaBalanceTable.h"
+#include "core/Kov1State.h"
+#include "core/db/DbError.h"
+#include "core/db/Transaction.h"
+#include "platform/Cursor.h"
+#include "platform/Dialogs.h"
+
+namespace talvern {
+
+using namespace trialbalance;
+
+namespace {
+
+QString question(const Kov1State& state, std::int64_t lastKey, const Period& previous)
+{
+    if (lastKey != 0)
+        return QStringLiteral("Last Processed: Date = %1-%2; Run No = %3, Proceed Processing?")
+            .arg(previous.year)
+            .arg(previous.monthText())
+            .arg(runOfKey(lastKey));
+    return QStringLiteral("Start of Processing: Date = %1-%2; Run No = %3, Proceed Processing?")
+        .arg(state.ProcessYear)
+        .arg(state.ProcessMonth)
+        .arg(state.RunNo);
+}
+
+// The rows the pass rebuilds: those after the previous period. A January pass keeps the previous
+// year's December rows that a repeated run would otherwise reach, since it carries nothing from them.
+std::int64_t clearingBound(const Period& current, const Period& previous)
+{
+    return current.month == 1 ? std::int64_t(current.year) * 1000 : previous.key();
+}
+
+TrialBalanceOutcome computePass(Kov1State& state, Dialogs& dialogs, const QString& path)
+{
+    const Period current = currentPeriod(state);
+    PassDatabase database(path);
+    const std::int64_t lastKey = lastControlKey(database);
+    if (lastKey != 0 && current.run == 1)
+        state.PrevRunNo = static_cast<std::int16_t>(runOfKey(lastKey));
+    const Period previous = previousPeriod(state);
+
+    if (!dialogs.askYesNo(question(state, lastKey, previous), QStringLiteral("Proceed Confirmation")))
+        return TrialBalanceOutcome::Declined;
+    if (lastKey != previous.key() && lastKey != 0 && lastKey != current.key()) {
+        dialogs.inform(
+            QStringLiteral("This task is abandoned because the last cummulated transactions are not for previous month:- ")
+            + QString::number(lastKey));
+        return TrialBalanceOutcome::Abandoned;
+    }
+
+    // Readers never see half a period: the pass is committed whole or not at all.
+    db::Transaction transaction(database.connection());
+    clearPeriodsAfter(database, clearingBound(current, previous));
+    if (current.month != 1)
+        CarryForwardBalances(database, previous.key(), current.key());
+    SummariseMonthTransactions(database, current);
+    PostClosingBalances(database, current.key());
+    writeControlRow(database, current.key());
+    transaction.commit();
+    return TrialBalanceOutcome::Completed;
+}
+
+} // namespace
+
+TrialBalanceOutcome ComputeTriabalance(Kov1State& state, Dialogs& dialogs, Cursor& cursor)
+{
+    BusyGuard busy(cursor);
+    const QString& path = state.TrialBalancePass == 0 ? state.DataDbPath : state.MergedDbPath;
+    try {
+        return computePass(state, dialogs, path);
+    } catch (const db::DbError& e) {
+        dialogs.inform(e.displayText(), {}, MessageIcon::Critical);
+    } catch (const TrialBalanceError& e) {
+        dialogs.inform(e.message(), {}, MessageIcon::Critical);
+    }
+    return TrialBalanceOutcome::Failed;
+}
+
+TrialBalancePasses runTrialBalancePasses(Kov1State& state, Dialogs& dialogs, Cursor& cursor)
+{
+    TrialBalancePasses outcome{};
+    state.TrialBalancePass = 0;
+    outcome.data = ComputeTriabalance(state, dialogs, cursor);
+    state.TrialBalancePass = 1;
+    outcome.merged = ComputeTriabalance(state, dialogs, cursor);
+    return outcome;
+}
+
+} // namespace talvern

@@ -1,0 +1,26 @@
+#pragma once
+#include "WorkLine.h"
+#include <functional>
+#include <optional>
+
+namespace talvern::trialbalance {
+
+// The control break of the month summarisation: consecutive vouchers with the same key are one
+// group; when the key changes the open group is closed with its total. A key that comes back
+// after another starts a group of its own.
+class GroupSummer {
+public:
+    using CloseGroup = std::function<void(const GroupKey&, Currency)>;
+    explicit GroupSummer(CloseGroup close) : close_(std::move(close)) {}
+
+    void add(const GroupKey& key, Currency amount);
+    // Closes the last group, unless its key is all blanks. Nothing happens when nothing was added.
+    void finish();
+
+private:
+    CloseGroup close_;
+    std::optional<GroupKey> open_;
+    Currency total_;
+};
+
+} // namespace talvern::trialbalance
