@@ -1,0 +1,137 @@
+#include "MaintenanceForm.h"
+#include "core/db/DbError.h"
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace talvern {
+
+namespace {
+const QString CarriageReturnLineFeed = QStringLiteral("\r\n");
+const QString LineFeed = QStringLiteral("\n");
+const QString BlueText = QStringLiteral("color: blue");
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+} // namespace
+
+bool isFocusLeaving(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    // The box's own list popping up, or another window (a message box) taking over, is no leaving.
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+MaintenanceForm::MaintenanceForm(Dialogs& dialogs, const QString& codeBoxName, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), grid_(new QGridLayout(this)),
+      codeBox_(new QComboBox(this)), Text1(new QPlainTextEdit(this)), Label5(new QLabel(this)),
+      Command1(button(this, "Command1", QStringLiteral("&Save"))),
+      Command3(button(this, "Command3", QStringLiteral("&Delete"))),
+      Command4(button(this, "Command4", QStringLiteral("&Clear"))),
+      Command2(button(this, "Command2", QStringLiteral("&Previous Screen")))
+{
+    codeBox_->setObjectName(codeBoxName);
+    codeBox_->setEditable(true);
+    codeBox_->setInsertPolicy(QComboBox::NoInsert);
+    // A typed code stays as typed: no completion from the list.
+    codeBox_->setCompleter(nullptr);
+    // Sizing the box to its longest line would read every line of a large chart.
+    codeBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    codeBox_->setMinimumContentsLength(40);
+    codeBox_->setStyleSheet(BlueText);
+    codeBox_->installEventFilter(this);
+
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setStyleSheet(BlueText);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setTabChangesFocus(true);
+
+    Label5->setObjectName(QStringLiteral("Label5"));
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {Command1, Command3, Command4, Command2})
+        buttons->addWidget(b);
+    grid_->addLayout(buttons, 10, 0, 1, -1);
+    grid_->addWidget(Label5, 11, 0, 1, -1);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { save(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { deleteCurrent(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { clear(); });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        hide();
+        accept();
+    });
+}
+
+bool MaintenanceForm::guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const db::DbError& error) {
+        dialogs_.inform(error.message());
+        return false;
+    }
+}
+
+void MaintenanceForm::readBoxes(MaintenanceEntry& entry) const
+{
+    entry.code = codeBox_->currentText();
+    // Titles keep their line breaks as the rest of the system stores them.
+    entry.title = Text1->toPlainText().replace(LineFeed, CarriageReturnLineFeed);
+    entry.status = Label5->text();
+}
+
+void MaintenanceForm::showBoxes(const MaintenanceEntry& entry)
+{
+    if (codeBox_->currentText() != entry.code)
+        codeBox_->setEditText(entry.code);
+    const QString title = QString(entry.title).replace(CarriageReturnLineFeed, LineFeed);
+    if (Text1->toPlainText() != title)
+        Text1->setPlainText(title);
+    Label5->setText(entry.status);
+}
+
+void MaintenanceForm::fillCodeList(const QStringList& lines)
+{
+    const QString typed = codeBox_->currentText();
+    codeBox_->clear();
+    codeBox_->addItems(lines);
+    codeBox_->setEditText(typed);
+}
+
+void MaintenanceForm::afterSave(const MaintenanceSession::SaveOutcome& outcome)
+{
+    if (!outcome.addedListLine.isEmpty()) {
+        const QString typed = codeBox_->currentText();
+        codeBox_->addItem(outcome.addedListLine);
+        codeBox_->setEditText(typed);
+    }
+    if (outcome.stored)
+        codeBox_->setFocus();
+}
+
+void MaintenanceForm::afterDelete(bool deleted)
+{
+    if (deleted)
+        codeBox_->setFocus();
+}
+
+bool MaintenanceForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == codeBox_ && isFocusLeaving(event))
+        codeLostFocus();
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace talvern
