@@ -39,7 +39,15 @@ std::vector<TableDef> declareTables()
                  {index("KovData_Period", {"SuppNo", "ProcessDate", "DataType"}),
                   index("KovData_Chart", {"ChartCd", "SuppNo", "ProcessDate"}),
                   index("KovData_Inv", {"InvCode", "SuppNo", "ProcessDate"}),
-                  index("KovData_Bank", {"BankCode", "SuppNo", "ProcessDate"})}});
+                  index("KovData_Bank", {"BankCode", "SuppNo", "ProcessDate"}),
+                  // The trial balance reads a month of one run in three orders; these serve each order
+                  // from the month's own entries (ProcessDate / 100 is the month) without a sort.
+                  index("KovData_MonthBank",
+                        {"SuppNo", "(ProcessDate / 100)", "BankCode", "RecType", "DRCR", "DataType", "ProcessDate", "Amount"}),
+                  index("KovData_MonthInv",
+                        {"SuppNo", "(ProcessDate / 100)", "DataType", "InvCode", "RecType", "DRCR", "ProcessDate", "Amount"}),
+                  index("KovData_MonthChart",
+                        {"SuppNo", "(ProcessDate / 100)", "ChartCd", "RecType", "DRCR", "ProcessDate", "Amount"})}});
 
     t.push_back({QStringLiteral("TriaBalance"), D,
                  {integer("ProcessDate_T"), text("ChartCd_T", 9), text("RecType_T", 1), text("DrCr_T", 1),
@@ -201,7 +209,9 @@ QStringList Schema::createIndexSql(const TableDef& table, const QString& schemaN
         QStringList cols;
         for (const QString& c : ix.columns) {
             const bool descending = c.endsWith(QLatin1String(" DESC"));
-            cols << quoted(descending ? c.chopped(5) : c) + (descending ? QLatin1String(" DESC") : QLatin1String(""));
+            const QString column = descending ? c.chopped(5) : c;
+            const bool expression = column.startsWith(QLatin1Char('('));
+            cols << (expression ? column : quoted(column)) + (descending ? QLatin1String(" DESC") : QLatin1String(""));
         }
         out << QLatin1String("CREATE INDEX ") + qualified(schemaName, ix.name) + QLatin1String(" ON ")
                 + quoted(table.name) + QLatin1String(" (") + cols.join(QLatin1String(", ")) + QLatin1Char(')');

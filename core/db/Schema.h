@@ -24,7 +24,7 @@ struct ColumnDef {
 
 struct IndexDef {
     QString name;
-    QStringList columns;  // a column may carry " DESC"
+    QStringList columns;  // a column may carry " DESC"; one in parentheses is an expression
 };
 
 struct TableDef {
