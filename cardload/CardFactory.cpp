@@ -46,17 +46,17 @@ VoucherCard CardFactory::cashCard(CardDataType type, const CashFields& f)
     char recType = f.recordType;
     switch (type) {
     case CardDataType::Receipt:
-        card.place(1, "R" + digits(f.voucherNo, 4)).place(C::BankCode.first, f.bankCode);
+        card.place(1, "R").place(2, digits(f.voucherNo, 4)).place(C::BankCode.first, f.bankCode);
         card.place(C::ChequeNo.first, digits(f.chequeNo, 5));
         recType = recType ? recType : '9';
         break;
     case CardDataType::Payment:
-        card.place(1, "C" + digits(f.voucherNo, 4)).place(C::BankCode.first, f.bankCode);
+        card.place(1, "C").place(2, digits(f.voucherNo, 4)).place(C::BankCode.first, f.bankCode);
         card.place(C::ChequeNo.first, digits(f.chequeNo, 5));
         recType = recType ? recType : '1';
         break;
     case CardDataType::Journal:
-        card.place(1, "0" + digits(f.voucherNo, 4)).place(C::BankCode.first, "00");
+        card.place(1, "0").place(2, digits(f.voucherNo, 4)).place(C::BankCode.first, "00");
         card.place(C::ChequeNo.first, digits(f.chequeNo, 5));
         recType = recType ? recType : '5';
         break;
@@ -113,7 +113,7 @@ VoucherCard CardFactory::storesIssue(const StoresIssueFields& f)
 {
     namespace V = StoresIssueCard;
     VoucherCard card;
-    card.place(1, digits(f.crivNo, 5) + "V");
+    card.place(1, digits(f.crivNo, 5)).set(StoresIssueCard::MarkColumn, 'V');
     card.place(V::IssueDate.first, cardDate(f.date));
     card.set(V::RecType.first, '4');
     card.place(V::ItemsDescription.first, f.description.substr(0, static_cast<std::size_t>(V::ItemsDescription.width())));

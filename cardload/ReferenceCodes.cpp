@@ -32,20 +32,17 @@ ReferenceCodes ReferenceCodes::fromLists(const QStringList& newChartCodes, const
 
 void ReferenceCodes::addChartCode(std::string_view newChartCode)
 {
-    charts_.insert(CardText::upperCased(newChartCode));
+    charts_.insert(newChartCode);
 }
 
 void ReferenceCodes::addSupplierCode(std::string_view supplierCode)
 {
-    suppliers_.insert(CardText::upperCased(supplierCode));
+    suppliers_.insert(supplierCode);
 }
 
-bool ReferenceCodes::contains(const std::unordered_set<std::string>& set, std::string_view key)
+bool ReferenceCodes::contains(const CodeSet& set, std::string_view key)
 {
-    if (CardText::isBlank(key))
-        return false;
-    // Keys are short (at most nine characters), so the folded copy stays in the string itself.
-    return set.find(CardText::upperCased(key)) != set.end();
+    return !CardText::isBlank(key) && set.contains(key);
 }
 
 bool ReferenceCodes::LookUpChartCode(std::string_view key) const

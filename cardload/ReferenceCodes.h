@@ -1,9 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include "CodeSet.h"
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace talvern {
@@ -37,9 +37,9 @@ public:
     std::size_t supplierCodeCount() const { return suppliers_.size(); }
 
 private:
-    static bool contains(const std::unordered_set<std::string>& set, std::string_view key);
-    std::unordered_set<std::string> charts_;
-    std::unordered_set<std::string> suppliers_;
+    static bool contains(const CodeSet& set, std::string_view key);
+    CodeSet charts_;
+    CodeSet suppliers_;
 };
 
 } // namespace talvern

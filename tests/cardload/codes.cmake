@@ -1,0 +1,1 @@
+talvern_add_test(test_cardload_referencecodes SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_referencecodes.cpp LIBS talvern_cardload)
