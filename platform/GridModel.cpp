@@ -1,10 +1,59 @@
 #include "GridModel.h"
+#include <QStringEncoder>
+#include <cstring>
 
 namespace talvern {
 
 namespace {
+constexpr qsizetype blockSize = 4 * 1024 * 1024;
+
 QList<QByteArray> splitRow(const QByteArray& row) { return row.split('\t'); }
 } // namespace
+
+QByteArray GridModel::rowBytes(int r) const
+{
+    const RowSpan& span = rows_[static_cast<size_t>(r)];
+    if (span.size == 0)
+        return {};
+    return QByteArray::fromRawData(blocks_[span.block].get() + span.offset, span.size);
+}
+
+char* GridModel::reserve(qsizetype bytes, RowSpan& span)
+{
+    if (bytes > blockCapacity_ - blockUsed_) {
+        // A row longer than a block gets a block of its own.
+        blockCapacity_ = std::max(blockSize, bytes);
+        blockUsed_ = 0;
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(static_cast<size_t>(blockCapacity_)));
+    }
+    span.block = static_cast<std::uint32_t>(blocks_.size() - 1);
+    span.offset = static_cast<std::uint32_t>(blockUsed_);
+    return blocks_.back().get() + blockUsed_;
+}
+
+GridModel::RowSpan GridModel::store(QStringView text)
+{
+    RowSpan span;
+    if (text.isEmpty())
+        return span;
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    char* start = reserve(encoder.requiredSpace(text.size()), span);
+    const char* end = encoder.appendToBuffer(start, text);
+    span.size = static_cast<std::uint32_t>(end - start);
+    blockUsed_ += span.size;
+    return span;
+}
+
+GridModel::RowSpan GridModel::store(const QByteArray& bytes)
+{
+    RowSpan span;
+    if (bytes.isEmpty())
+        return span;
+    std::memcpy(reserve(bytes.size(), span), bytes.constData(), static_cast<size_t>(bytes.size()));
+    span.size = static_cast<std::uint32_t>(bytes.size());
+    blockUsed_ += span.size;
+    return span;
+}
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -35,7 +84,7 @@ QString GridModel::textMatrix(int r, int c) const
 {
     if (r < 0 || r >= rows() || c < 0)
         return {};
-    const QByteArray& line = rows_[static_cast<size_t>(r)];
+    const QByteArray line = rowBytes(r);
     int start = 0;
     for (int i = 0; i < c; ++i) {
         start = line.indexOf('\t', start);
@@ -54,7 +103,7 @@ QStringList GridModel::rowTexts(int r) const
     QStringList out;
     if (r < 0 || r >= rows())
         return out;
-    for (const QByteArray& cell : splitRow(rows_[static_cast<size_t>(r)]))
+    for (const QByteArray& cell : splitRow(rowBytes(r)))
         out.append(QString::fromUtf8(cell));
     while (out.size() < cols_)
         out.append(QString());
@@ -75,13 +124,13 @@ void GridModel::setTextMatrix(int r, int c, const QString& value)
         cols_ = c + 1;
         endInsertColumns();
     }
-    QList<QByteArray> cells = splitRow(rows_[static_cast<size_t>(r)]);
+    QList<QByteArray> cells = splitRow(rowBytes(r));
     while (cells.size() <= c)
         cells.append(QByteArray());
     QByteArray cell = value.toUtf8();
     cell.replace('\t', ' ');
     cells[c] = cell;
-    rows_[static_cast<size_t>(r)] = cells.join('\t');
+    rows_[static_cast<size_t>(r)] = store(cells.join('\t'));
     emit dataChanged(index(r, c), index(r, c));
 }
 
@@ -95,7 +144,7 @@ void GridModel::addItem(const QString& tabSeparatedCells)
         endInsertColumns();
     }
     beginInsertRows({}, r, r);
-    rows_.push_back(tabSeparatedCells.toUtf8());
+    rows_.push_back(store(tabSeparatedCells));
     endInsertRows();
 }
 
@@ -111,6 +160,8 @@ void GridModel::clear()
 {
     beginResetModel();
     rows_.clear();
+    blocks_.clear();
+    blockUsed_ = blockCapacity_ = 0;
     rowHeights_.clear();
     row_ = col_ = 0;
     endResetModel();

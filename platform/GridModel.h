@@ -1,12 +1,15 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QByteArray>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace talvern {
 
 // The grid of on-screen reports, with the few operations of the old flex grid the reports use.
-// Rows are kept as one UTF-8 line each (cells joined by tabs) so a million-row report stays small;
+// Rows are kept as one UTF-8 line each (cells joined by tabs), packed into large blocks, so a
+// million-row report stays small and fills without a memory allocation per row;
 // a view shows it through the Qt model interface. Row 0 is the fixed caption row when FixedRows is 1.
 class GridModel final : public QAbstractTableModel {
     Q_OBJECT
@@ -68,7 +71,21 @@ signals:
     void layoutSettingsChanged();
 
 private:
-    std::vector<QByteArray> rows_;
+    // Where a row's bytes lie: rows are appended to the current block; a changed row is written anew.
+    struct RowSpan {
+        std::uint32_t block = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
+    };
+    QByteArray rowBytes(int r) const;
+    RowSpan store(QStringView text);
+    RowSpan store(const QByteArray& bytes);
+    char* reserve(qsizetype bytes, RowSpan& span);
+
+    std::vector<RowSpan> rows_;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    qsizetype blockUsed_ = 0;
+    qsizetype blockCapacity_ = 0;
     std::vector<int> colWidths_;
     std::vector<int> rowHeights_;
     std::vector<Alignment> fixedAlignments_;

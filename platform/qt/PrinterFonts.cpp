@@ -1,5 +1,6 @@
 #include "PrinterFonts.h"
 #include <algorithm>
+#include <QFontInfo>
 #include <cmath>
 
 namespace talvern {
@@ -7,6 +8,15 @@ namespace talvern {
 namespace {
 // Bounds the width cache: a long report prints many distinct amounts, each measured once.
 constexpr qsizetype maxCachedWidths = 50000;
+
+// Printable Latin-1, where every glyph of a fixed-pitch font has the same advance.
+bool isPlainLatin1(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff);
+    });
+}
 } // namespace
 
 PrinterFonts::Entry::Entry(const QFont& font)
@@ -14,10 +24,15 @@ PrinterFonts::Entry::Entry(const QFont& font)
       ascent_(metrics_.ascent())
 {
     underlined_.setUnderline(true);
+    if (QFontInfo(font).fixedPitch())
+        fixedAdvance_ = metrics_.horizontalAdvance(QLatin1Char('M'));
 }
 
 int PrinterFonts::Entry::width(const QString& text)
 {
+    // Report lines are mostly fixed-pitch Latin-1: counting is exact there and needs no shaping.
+    if (fixedAdvance_ > 0 && isPlainLatin1(text))
+        return static_cast<int>(std::lround(fixedAdvance_ * static_cast<double>(text.size())));
     const auto found = widths_.constFind(text);
     if (found != widths_.constEnd())
         return *found;

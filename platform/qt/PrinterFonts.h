@@ -27,6 +27,7 @@ public:
         QHash<QString, int> widths_;
         int height_;
         double ascent_;
+        double fixedAdvance_ = 0; // the one advance of a fixed-pitch font, else 0
     };
 
     // The family painted for a font name: the metric-compatible Liberation fonts stand in for the

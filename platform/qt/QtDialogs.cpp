@@ -77,7 +77,10 @@ std::unique_ptr<QMessageBox> QtDialogs::buildMessageBox(const Message& message, 
 {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setWindowTitle(message.title);
-    box->setText(message.text);
+    // Messages break lines with CR LF, as the old boxes did; a Qt label wants LF alone.
+    QString shown = message.text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box->setText(shown);
     box->setTextFormat(Qt::PlainText);
     box->setIcon(qtIcon(message.icon));
     const ButtonSet set = qtButtons(message.buttons);

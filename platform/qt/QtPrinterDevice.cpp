@@ -7,6 +7,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <stdexcept>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace talvern {
 
@@ -17,6 +20,21 @@ bool isInstalledPrinter(const QString& name)
 {
     return !name.isEmpty() && name != PdfFilePrinter && !QPrinterInfo::printerInfo(name).isNull();
 }
+// Qt's PDF writer takes and frees a 10 MB buffer for every page it compresses. By default glibc hands
+// that memory back to the system each time and faults it in again on the next page, which costs more
+// than painting the page; keeping freed memory in the process makes long reports several times faster.
+void keepFreedMemoryForPages()
+{
+#if defined(__GLIBC__)
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+        return true;
+    }();
+    Q_UNUSED(once);
+#endif
+}
+
 } // namespace
 
 QtPrinterDevice::QtPrinterDevice(QString reportsDir) : reportsDir_(std::move(reportsDir)), clock_(systemClock_) {}
@@ -52,6 +70,7 @@ void QtPrinterDevice::applyPageLayout()
 
 void QtPrinterDevice::startJob()
 {
+    keepFreedMemoryForPages();
     std::unique_ptr<QPagedPaintDevice> device;
     if (isInstalledPrinter(printerName_)) {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

@@ -1,0 +1,1 @@
+talvern_add_test(test_platform_doubles SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_testdoubles.cpp LIBS talvern_platform_testing)

@@ -1,0 +1,219 @@
+#include "platform/GridModel.h"
+#include "platform/qt/GridView.h"
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace talvern;
+
+class TestGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void addItemSplitsAtTabs_data();
+    void addItemSplitsAtTabs();
+    void textMatrixGrowsTheGrid();
+    void currentCellReadsAndWrites();
+    void clearEmptiesTheRows();
+    void widthsHeightsAndAlignment();
+    void visibilityIsSignalledOnChange();
+    void viewShowsFixedRowAsHeader();
+    void viewFollowsRowsAddedAndCellsChanged();
+    void viewFollowsVisible();
+    void viewWithoutFixedRows();
+};
+
+void TestGrid::addItemSplitsAtTabs_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<QStringList>("lastRow");
+    QTest::newRow("one cell") << QStringList{"0001"} << 1 << QStringList{"0001"};
+    QTest::newRow("three cells") << QStringList{"Loc\tCard\tMessage"} << 3 << QStringList{"Loc", "Card", "Message"};
+    QTest::newRow("empty cells kept") << QStringList{"\tR 0100001\t"} << 3 << QStringList{"", "R 0100001", ""};
+    QTest::newRow("short row reads blanks")
+        << QStringList{"a\tb\tc\td", "x"} << 4 << QStringList{"x", "", "", ""};
+    QTest::newRow("wider row adds columns") << QStringList{"a", "x\ty\tz"} << 3 << QStringList{"x", "y", "z"};
+}
+
+void TestGrid::addItemSplitsAtTabs()
+{
+    QFETCH(QStringList, items);
+    QFETCH(int, cols);
+    QFETCH(QStringList, lastRow);
+    GridModel grid;
+    for (const QString& item : items)
+        grid.addItem(item);
+    QCOMPARE(grid.rows(), items.size());
+    QCOMPARE(grid.cols(), cols);
+    QCOMPARE(grid.rowTexts(grid.rows() - 1), lastRow);
+    for (int c = 0; c < cols; ++c)
+        QCOMPARE(grid.textMatrix(grid.rows() - 1, c), lastRow[c]);
+}
+
+void TestGrid::textMatrixGrowsTheGrid()
+{
+    GridModel grid;
+    grid.addItem(QStringLiteral("Loc\tCard"));
+    grid.setTextMatrix(3, 4, QStringLiteral("far\tcell"));
+    QCOMPARE(grid.rows(), 4);
+    QCOMPARE(grid.cols(), 5);
+    // A tab inside a cell would split it on the next read.
+    QCOMPARE(grid.textMatrix(3, 4), QStringLiteral("far cell"));
+    QCOMPARE(grid.rowTexts(2), (QStringList{"", "", "", "", ""}));
+    grid.setTextMatrix(0, 1, QStringLiteral("Card Image"));
+    QCOMPARE(grid.rowTexts(0), (QStringList{"Loc", "Card Image", "", "", ""}));
+    QCOMPARE(grid.textMatrix(-1, 0), QString());
+    QCOMPARE(grid.textMatrix(9, 0), QString());
+    QCOMPARE(grid.textMatrix(0, 7), QString());
+}
+
+void TestGrid::currentCellReadsAndWrites()
+{
+    GridModel grid;
+    grid.setRows(3);
+    grid.setCols(2);
+    grid.setRow(2);
+    grid.setCol(1);
+    grid.setText(QStringLiteral("1,234.56"));
+    QCOMPARE(grid.textMatrix(2, 1), QStringLiteral("1,234.56"));
+    QCOMPARE(grid.text(), QStringLiteral("1,234.56"));
+    grid.setRow(1);
+    QCOMPARE(grid.text(), QString());
+}
+
+void TestGrid::clearEmptiesTheRows()
+{
+    GridModel grid;
+    grid.addItem(QStringLiteral("Loc\tCard"));
+    grid.addItem(QStringLiteral("1\tR 0100001"));
+    grid.setRow(1);
+    grid.setRowHeight(1, 600);
+    grid.clear();
+    QCOMPARE(grid.rows(), 0);
+    QCOMPARE(grid.row(), 0);
+    QCOMPARE(grid.rowHeight(1), 240);
+    grid.addItem(QStringLiteral("again"));
+    QCOMPARE(grid.rowTexts(0).first(), QStringLiteral("again"));
+}
+
+void TestGrid::widthsHeightsAndAlignment()
+{
+    GridModel grid;
+    QCOMPARE(grid.colWidth(0), 960);
+    grid.setColWidth(1, 10000);
+    QCOMPARE(grid.colWidth(1), 10000);
+    QCOMPARE(grid.colWidth(0), 960);
+    QCOMPARE(grid.rowHeight(-1), 240);
+    grid.setRowHeight(2, 300);
+    QCOMPARE(grid.rowHeight(2), 300);
+    QCOMPARE(grid.rowHeight(5), 240);
+    grid.setColAlignmentFixed(2, GridModel::Alignment::Right);
+    QCOMPARE(grid.colAlignmentFixed(2), GridModel::Alignment::Right);
+    QCOMPARE(grid.colAlignmentFixed(0), GridModel::Alignment::Left);
+}
+
+void TestGrid::visibilityIsSignalledOnChange()
+{
+    GridModel grid;
+    QSignalSpy spy(&grid, &GridModel::visibilityChanged);
+    grid.setVisible(true);
+    grid.setVisible(true);
+    grid.setVisible(false);
+    QCOMPARE(spy.size(), 2);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+}
+
+void TestGrid::viewShowsFixedRowAsHeader()
+{
+    GridModel grid;
+    grid.setColWidth(0, 500);
+    grid.setColWidth(1, 10000);
+    grid.setColAlignmentFixed(1, GridModel::Alignment::Centre);
+    grid.addItem(QStringLiteral("Loc\tCard"));
+    grid.addItem(QStringLiteral("0001\tR 0100001 ..."));
+    grid.addItem(QStringLiteral("0002\tP 0200002 ..."));
+
+    GridView view(&grid, nullptr);
+    view.setObjectName(QStringLiteral("MSFlexGrid1"));
+    QAbstractItemModel* shown = view.model();
+    QCOMPARE(shown->rowCount(), 2);
+    QCOMPARE(shown->columnCount(), 2);
+    QCOMPARE(shown->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Loc"));
+    QCOMPARE(shown->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Card"));
+    QCOMPARE(shown->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    QCOMPARE(shown->index(0, 0).data().toString(), QStringLiteral("0001"));
+    QCOMPARE(shown->index(1, 1).data().toString(), QStringLiteral("P 0200002 ..."));
+    QVERIFY(!view.horizontalHeader()->isHidden());
+    // 15 twips to a pixel.
+    QCOMPARE(view.columnWidth(0), 33);
+    QCOMPARE(view.columnWidth(1), 666);
+    QCOMPARE(view.verticalHeader()->defaultSectionSize(), 16);
+    QCOMPARE(view.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+
+    grid.setColWidth(0, 1500);
+    QCOMPARE(view.columnWidth(0), 100);
+}
+
+void TestGrid::viewFollowsRowsAddedAndCellsChanged()
+{
+    GridModel grid;
+    GridView view(&grid, nullptr);
+    QAbstractItemModel* shown = view.model();
+    QCOMPARE(shown->rowCount(), 0);
+    grid.addItem(QStringLiteral("Code\tTitle"));
+    QCOMPARE(shown->rowCount(), 0);
+    QCOMPARE(shown->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Title"));
+
+    QSignalSpy inserted(shown, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(shown, &QAbstractItemModel::modelReset);
+    for (int i = 0; i < 3; ++i)
+        grid.addItem(QStringLiteral("01000%1\tCASH").arg(i));
+    QCOMPARE(shown->rowCount(), 3);
+    QCOMPARE(inserted.size(), 3);
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(inserted.at(2).at(1).toInt(), 2);
+
+    QSignalSpy header(shown, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy cells(shown, &QAbstractItemModel::dataChanged);
+    grid.setTextMatrix(0, 1, QStringLiteral("Account Title"));
+    grid.setTextMatrix(2, 1, QStringLiteral("BANK"));
+    QCOMPARE(header.size(), 1);
+    QCOMPARE(shown->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Account Title"));
+    QCOMPARE(cells.size(), 1);
+    QCOMPARE(cells.at(0).at(0).value<QModelIndex>().row(), 1);
+    QCOMPARE(shown->index(1, 1).data().toString(), QStringLiteral("BANK"));
+
+    grid.clear();
+    QCOMPARE(shown->rowCount(), 0);
+}
+
+void TestGrid::viewFollowsVisible()
+{
+    QWidget form;
+    GridModel grid;
+    auto* view = new GridView(&grid, &form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!view->isVisible());
+    grid.setVisible(true);
+    QVERIFY(view->isVisible());
+    grid.setVisible(false);
+    QVERIFY(!view->isVisible());
+}
+
+void TestGrid::viewWithoutFixedRows()
+{
+    GridModel grid;
+    grid.addItem(QStringLiteral("a\tb"));
+    grid.addItem(QStringLiteral("c\td"));
+    GridView view(&grid, nullptr);
+    QCOMPARE(view.model()->rowCount(), 1);
+    grid.setFixedRows(0);
+    QCOMPARE(view.model()->rowCount(), 2);
+    QCOMPARE(view.model()->index(0, 0).data().toString(), QStringLiteral("a"));
+    QVERIFY(view.horizontalHeader()->isHidden());
+}
+
+QTEST_MAIN(TestGrid)
+#include "tst_grid.moc"
