@@ -55,7 +55,6 @@ void ReportPageLayout::startRun()
     GridRow = 0;
     runEnded_ = false;
     output_.clear();
-    measures_.clear();
 }
 
 void ReportPageLayout::leaveRun()
@@ -268,10 +267,6 @@ void ReportPageLayout::CloseReportDisplay()
         controls_->closeReportDisplay();
 }
 
-int ReportPageLayout::TextWidth(const QString& text) { return measures_.textWidth(printer_, text); }
-
-int ReportPageLayout::TextHeight(const QString& text) { return measures_.textHeight(printer_, text); }
-
 QList<int> ReportPageLayout::ColumnBaseX(const QList<int>& widths) const
 {
     QList<int> bases;
@@ -283,7 +278,7 @@ QList<int> ReportPageLayout::ColumnBaseX(const QList<int>& widths) const
     return bases;
 }
 
-int ReportPageLayout::CentredX(const QString& measured, int offset)
+int ReportPageLayout::CentredX(const QString& measured, int offset) const
 {
     const double half = (printer_.pageWidth() - TextWidth(measured)) / 2.0;
     return static_cast<int>(std::nearbyint(half)) + LeftMargin + offset;

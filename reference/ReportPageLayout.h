@@ -1,6 +1,5 @@
 #pragma once
 #include "ReportHeading.h"
-#include "TextMeasureCache.h"
 #include "core/Kov1State.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
@@ -108,14 +107,15 @@ public:
     void EndReport();
     void CloseReportDisplay();
 
-    // ---- Measures and placements, in whole twips at the printer's current font.
-    int TextWidth(const QString& text);
-    int TextHeight(const QString& text);
-    int RunWidth(QChar character, int count) { return TextWidth(QString(count, character)); }
+    // ---- Measures and placements, in whole twips at the printer's current font. The measures are
+    // the device's own: the Qt printer keeps each text's width per font, so asking again is cheap.
+    int TextWidth(const QString& text) const { return printer_.textWidth(text); }
+    int TextHeight(const QString& text) const { return printer_.textHeight(text); }
+    int RunWidth(QChar character, int count) const { return TextWidth(QString(count, character)); }
     // Base x of each column: the first at LeftMargin, each next one past the previous width and a gap.
     QList<int> ColumnBaseX(const QList<int>& widths) const;
     // (page width - width of `measured`) / 2 + LeftMargin + offset, halves to the even twip.
-    int CentredX(const QString& measured, int offset = -1000);
+    int CentredX(const QString& measured, int offset = -1000) const;
     void SetFontSize(int points) { printer_.setFontSize(points); }
     void SetUnderline(bool on) { printer_.setFontUnderline(on); }
 
@@ -137,7 +137,6 @@ private:
     const Clock& clock_;
     GridModel* grid_ = nullptr;
     ReportDisplayControls* controls_ = nullptr;
-    TextMeasureCache measures_;
     std::optional<BusyGuard> busy_;
     bool printJobOpen_ = false;
     bool runEnded_ = false;

@@ -33,14 +33,13 @@ public:
 };
 
 // Everything a report run needs, on the test forms of the platform.
-template <typename Printer>
 struct Fixture {
     Fixture()
     {
         state.ReportCompanyName = QStringLiteral("Kelo Works");
         layout.SetDisplay(grid, &controls);
     }
-    Printer printer;
+    RecordingPrinter printer;
     ScriptedDialogs dialogs;
     PlainCursor cursor;
     Kov1State state;
@@ -49,7 +48,6 @@ struct Fixture {
     DisplayControlsLog controls;
     ReportPageLayout layout{printer, dialogs, cursor, state, clock};
 };
-using Recording = Fixture<RecordingPrinter>;
 
 QString detailText(int record) { return QStringLiteral("Line %1").arg(record, 3, 10, QLatin1Char('0')); }
 
@@ -213,7 +211,7 @@ private slots:
         QFETCH(bool, reachedEnd);
         QFETCH(bool, jobEnded);
 
-        Recording f;
+        Fixture f;
         auto& printer = f.printer;
         if (warning == "ok")
             f.dialogs.expectMessage(widthWarning(false), MessageAnswer::Ok);
@@ -267,7 +265,7 @@ private slots:
 
     void closeDisplayReturnsToTheSelection()
     {
-        Recording f;
+        Fixture f;
         auto [layout, grid, controls] = std::tie(f.layout, f.grid, f.controls);
         SyntheticReport report;
         report.records = 1;
@@ -293,7 +291,7 @@ private slots:
 
     void printerKeepsWhatTheReportDoesNotSet()
     {
-        Recording f;
+        Fixture f;
         RecordingPrinter& printer = f.printer;
         printer.setFontName(QStringLiteral("Arial"));
         printer.setFontSize(14);
@@ -328,7 +326,7 @@ private slots:
     // the body size, the batch in the page text.
     void editRunHeading()
     {
-        Recording f;
+        Fixture f;
         auto [printer, layout] = std::tie(f.printer, f.layout);
         layout.FontName = QStringLiteral("Courier New");
         layout.LandscapeA4 = true;
@@ -379,7 +377,7 @@ private slots:
     // report's own and a start page that also waits for a batch.
     void customHeadingAndStartCondition()
     {
-        Recording f;
+        Fixture f;
         auto [printer, layout] = std::tie(f.printer, f.layout);
         QString batch;
         layout.LeftMargin = 500;
@@ -428,7 +426,7 @@ private slots:
     // heading leaves LineY.
     void totalLineAfterTheAdvance()
     {
-        Recording f;
+        Fixture f;
         ReportPageLayout& layout = f.layout;
         SyntheticReport report;
         configure(layout, report);
@@ -444,52 +442,6 @@ private slots:
         QVERIFY(layout.AdvanceReportLine());
         QCOMPARE(layout.PageNo, 3);
         QVERIFY(!layout.ForceNewPage);
-        layout.EndReport();
-    }
-
-    void measuresEachTextOncePerFont()
-    {
-        class CountingPrinter final : public PrinterStateBase {
-        public:
-            int textWidth(const QString& text) const override
-            {
-                ++widthCalls;
-                return static_cast<int>(text.size() * fontSize() * 10);
-            }
-            int textHeight(const QString&) const override
-            {
-                ++heightCalls;
-                return static_cast<int>(fontSize() * 20);
-            }
-            void print(const QString&) override {}
-            void newPage() override {}
-            void endDocument() override {}
-            int page() const override { return 1; }
-            QString lastOutput() const override { return {}; }
-            mutable int widthCalls = 0;
-            mutable int heightCalls = 0;
-        };
-        Fixture<CountingPrinter> f;
-        auto [printer, layout] = std::tie(f.printer, f.layout);
-        layout.BodyFontSize = 8;
-        layout.SetUpReportPrinter();
-        const int heightsAtSetUp = printer.heightCalls;
-
-        QCOMPARE(layout.TextWidth(QStringLiteral("ABC")), 240);
-        QCOMPARE(layout.TextWidth(QStringLiteral("ABC")), 240);
-        QCOMPARE(printer.widthCalls, 1);
-        layout.SetFontSize(12);
-        QCOMPARE(layout.TextWidth(QStringLiteral("ABC")), 360);
-        layout.Printer().setFontBold(true);
-        QCOMPARE(layout.TextWidth(QStringLiteral("ABC")), 360);
-        QCOMPARE(printer.widthCalls, 3);
-        layout.SetFontSize(8);
-        layout.Printer().setFontBold(false);
-        QCOMPARE(layout.TextWidth(QStringLiteral("ABC")), 240);
-        QCOMPARE(printer.widthCalls, 3);
-
-        QCOMPARE(layout.TextHeight(QStringLiteral("MTH201")), 160);
-        QCOMPARE(printer.heightCalls, heightsAtSetUp);
         layout.EndReport();
     }
 };
