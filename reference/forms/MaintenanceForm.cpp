@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringListModel>
 
 namespace talvern {
 
@@ -34,13 +35,15 @@ bool isFocusLeaving(const QEvent* event)
 
 MaintenanceForm::MaintenanceForm(Dialogs& dialogs, const QString& codeBoxName, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), grid_(new QGridLayout(this)),
-      codeBox_(new QComboBox(this)), Text1(new QPlainTextEdit(this)), Label5(new QLabel(this)),
+      codeBox_(new QComboBox(this)), codeList_(new QStringListModel(this)), Text1(new QPlainTextEdit(this)), Label5(new QLabel(this)),
       Command1(button(this, "Command1", QStringLiteral("&Save"))),
       Command3(button(this, "Command3", QStringLiteral("&Delete"))),
       Command4(button(this, "Command4", QStringLiteral("&Clear"))),
       Command2(button(this, "Command2", QStringLiteral("&Previous Screen")))
 {
     codeBox_->setObjectName(codeBoxName);
+    // A plain list model fills fastest with a large chart.
+    codeBox_->setModel(codeList_);
     codeBox_->setEditable(true);
     codeBox_->setInsertPolicy(QComboBox::NoInsert);
     // A typed code stays as typed: no completion from the list.
@@ -105,8 +108,7 @@ void MaintenanceForm::showBoxes(const MaintenanceEntry& entry)
 void MaintenanceForm::fillCodeList(const QStringList& lines)
 {
     const QString typed = codeBox_->currentText();
-    codeBox_->clear();
-    codeBox_->addItems(lines);
+    codeList_->setStringList(lines);
     codeBox_->setEditText(typed);
 }
 

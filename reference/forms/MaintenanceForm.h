@@ -10,6 +10,7 @@ class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QStringListModel;
 
 namespace talvern {
 
@@ -42,6 +43,7 @@ protected:
     Dialogs& dialogs_;
     QGridLayout* grid_;
     QComboBox* codeBox_;
+    QStringListModel* codeList_;
     QPlainTextEdit* Text1;
     QLabel* Label5;
     QPushButton* Command1;

@@ -1,5 +1,7 @@
 #include "MaintenanceSession.h"
 #include "CodeText.h"
+#include "core/db/Connection.h"
+#include "core/db/Transaction.h"
 
 namespace talvern {
 
@@ -11,6 +13,9 @@ MaintenanceSession::MaintenanceSession(const MaintenanceTable& table, QString da
 QStringList MaintenanceSession::listLines()
 {
     current_ = false;
+    // One lock for the whole walk instead of one per row read: several times faster on a large table.
+    const auto file = db::Connection::resolve(databasePath_);
+    db::Transaction reading(*file.connection);
     rows_.Open(databasePath_, QStringLiteral("Select * from %1 order by %2").arg(table_.table, table_.codeField));
     QStringList lines;
     lines.reserve(rows_.RecordCount());
@@ -20,6 +25,7 @@ QStringList MaintenanceSession::listLines()
             tag = rows_.FieldText(table_.tagField);
         lines.append(listLine(rows_.FieldText(table_.codeField), rows_.FieldText(table_.titleField), tag));
     }
+    reading.commit();
     return lines;
 }
 

@@ -1,5 +1,6 @@
 #include "SupplierMaintenance.h"
 #include "CodeText.h"
+#include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include <QHash>
 
@@ -19,10 +20,10 @@ SupplierMaintenance::SupplierMaintenance(const QString& mainDbPath, const QStrin
 
 QStringList SupplierMaintenance::open()
 {
-    db::TableAccess& rows = session_.rows();
-    rows.Open(mainDbPath_, QStringLiteral("Select * from Suppliers order by SupplierCode_S"));
     {
-        db::Transaction transaction(rows.connection());
+        // The connection that serves the file to every record set: their writes join this transaction.
+        const auto file = db::Connection::resolve(mainDbPath_);
+        db::Transaction transaction(*file.connection);
         try {
             ShortenSupplierCodes();
             MarkDuplicateSupplierCodes();
