@@ -1,4 +1,7 @@
 #include "cardload/ReferenceCodes.h"
+#include "core/db/DatabaseFiles.h"
+#include "core/db/TableAccess.h"
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace talvern;
@@ -10,6 +13,8 @@ private slots:
     void lookUps_data();
     void lookUps();
     void manyCodes();
+    void loadFromMainDatabase();
+    void loadFromMissingDatabase();
 };
 
 void TestReferenceCodes::lookUps_data()
@@ -76,6 +81,64 @@ void TestReferenceCodes::manyCodes()
         const std::string key = "c" + std::to_string(i);
         QCOMPARE(codes.LookUpChartCode(key), i % 7 == 0);
     }
+}
+
+namespace {
+// Whether the database itself finds a row whose column equals the key.
+bool databaseFinds(const QString& path, const QString& table, const QString& column, const QByteArray& key)
+{
+    db::TableAccess access;
+    access.Open(path, QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + column + QStringLiteral(" = ?"),
+                {db::text(QString::fromLatin1(key))});
+    return !access.EndOfSet();
+}
+} // namespace
+
+// The codes read from a main database answer every look-up as a query of that database does,
+// but for blank keys, which never match.
+void TestReferenceCodes::loadFromMainDatabase()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = db::DatabaseFiles::mainDbPath(dir.path(), 2024);
+    db::DatabaseFiles::createDatabaseFile(path, db::DatabaseKind::Main);
+    {
+        db::TableAccess charts;
+        charts.Open(path, QStringLiteral("SELECT * FROM Charts"));
+        for (const db::Value& code : {db::Value(QStringLiteral("011234567")), db::Value(QStringLiteral("01754d12")),
+                                      db::Value(QStringLiteral(" 0123")), db::Value(QStringLiteral("12.3456")),
+                                      db::Value(QStringLiteral("")), db::Value()}) {
+            charts.Execute(QStringLiteral("INSERT INTO Charts (OldChartCode, NewChartCode) VALUES (?, ?)"),
+                           {db::text(QStringLiteral("11.1111")), code});
+        }
+        for (const char* code : {"SUP01", "sup02", "AB   ", "SUPPL77"}) {
+            charts.Execute(QStringLiteral("INSERT INTO Suppliers (SupplierCode_S) VALUES (?)"),
+                           {db::text(QString::fromLatin1(code))});
+        }
+    }
+
+    const ReferenceCodes codes = ReferenceCodes::loadFrom(path);
+    QCOMPARE(codes.chartCodeCount(), std::size_t(5));
+    QCOMPARE(codes.supplierCodeCount(), std::size_t(4));
+    for (const QByteArray key : {"011234567", "011234567 ", "01754D12", "01754d12", "0123", " 0123", "12.3456",
+                                 "'or 1=1--", "01754C12"}) {
+        QCOMPARE(codes.LookUpChartCode(std::string_view(key.constData(), std::size_t(key.size()))),
+                 databaseFinds(path, QStringLiteral("Charts"), QStringLiteral("NewChartCode"), key));
+    }
+    for (const QByteArray key : {"SUP01", "SUP02", "AB   ", "AB", "SUPPL", "SUPPL77", "XYZ99"}) {
+        QCOMPARE(codes.LookUpSupplierCode(std::string_view(key.constData(), std::size_t(key.size()))),
+                 databaseFinds(path, QStringLiteral("Suppliers"), QStringLiteral("SupplierCode_S"), key));
+    }
+    QVERIFY(codes.LookUpBankCode("12"));
+    // The stored empty code would answer a blank account; the card is refused instead.
+    QVERIFY(databaseFinds(path, QStringLiteral("Charts"), QStringLiteral("NewChartCode"), ""));
+    QVERIFY(!codes.LookUpChartCode(""));
+}
+
+void TestReferenceCodes::loadFromMissingDatabase()
+{
+    QTemporaryDir dir;
+    QVERIFY_THROWS_EXCEPTION(db::DbError, ReferenceCodes::loadFrom(dir.filePath(QStringLiteral("Kov2024.db"))));
 }
 
 QTEST_GUILESS_MAIN(TestReferenceCodes)
