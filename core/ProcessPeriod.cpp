@@ -1,0 +1,59 @@
+#include "ProcessPeriod.h"
+#include "Kov1.h"
+
+namespace talvern {
+
+QStringList ProcessPeriod::yearList(int currentYear)
+{
+    QStringList years;
+    for (int year = firstYear; year <= currentYear; ++year)
+        years << QString::number(year);
+    return years;
+}
+
+QStringList ProcessPeriod::monthList()
+{
+    return {QStringLiteral("01 - January"), QStringLiteral("02 - February"), QStringLiteral("03 - March"),
+            QStringLiteral("04 - April"),   QStringLiteral("05 - May"),      QStringLiteral("06 - June"),
+            QStringLiteral("07 - July"),    QStringLiteral("08 - August"),   QStringLiteral("09 - September"),
+            QStringLiteral("10 - October"), QStringLiteral("11 - November"), QStringLiteral("12 - December")};
+}
+
+QStringList ProcessPeriod::runList(const QString& yearText, const QString& monthText)
+{
+    QStringList runs{QStringLiteral("1st Run")};
+    bool yearIsNumber = false;
+    const int year = yearText.trimmed().toInt(&yearIsNumber);
+    if (yearIsNumber && year >= 2013 && monthText.left(2) == QStringLiteral("12"))
+        runs << QStringLiteral("2nd Run") << QStringLiteral("3rd Run") << QStringLiteral("4th Run")
+             << QStringLiteral("5th Run");
+    return runs;
+}
+
+std::variant<ProcessPeriod, QString> ProcessPeriod::parse(const QString& yearText, const QString& monthText,
+                                                          const QString& runText, int currentYear)
+{
+    const QString yearDigits = yearText.trimmed();
+    const int year = yearDigits.toInt();
+    if (yearDigits.size() != 4 || IsAllDigits(yearDigits) != 1 || year < firstYear || year > currentYear)
+        return QStringLiteral("Process Year must be a year from %1 to %2").arg(firstYear).arg(currentYear);
+
+    const QString month = monthText.left(2);
+    const int monthNumber = month.toInt();
+    if (month.size() != 2 || IsAllDigits(month) != 1 || monthNumber < 1 || monthNumber > 12)
+        return QStringLiteral("Process Month must be from 01 to 12");
+
+    const QString runDigit = runText.trimmed().left(1);
+    const int run = runDigit.toInt();
+    const int lastRun = month == QStringLiteral("12") ? 5 : 1;
+    if (runDigit.size() != 1 || IsAllDigits(runDigit) != 1 || run < 1 || run > lastRun)
+        return QStringLiteral("Run in the Month must be 1st Run (2nd to 5th Run in December only)");
+
+    ProcessPeriod period;
+    period.year = static_cast<std::int16_t>(year);
+    period.month = month;
+    period.run = static_cast<std::int16_t>(run);
+    return period;
+}
+
+} // namespace talvern
