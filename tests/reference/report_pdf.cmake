@@ -1,0 +1,5 @@
+# Reads the printed PDF back with the poppler tools, through the probe the Qt printer's own test uses.
+talvern_add_test(test_report_pdf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reportpdf.cpp ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.h
+          ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.cpp
+  LIBS talvern_reference talvern_platform_qt talvern_platform_testing)
