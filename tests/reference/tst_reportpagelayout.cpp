@@ -173,6 +173,9 @@ private slots:
                                           << QList<int>{} << QList<int>{} << 0 << false << true;
         QTest::newRow("start abc") << 15 << "abc" << "" << ThreeLinesPerPage << 8000 << "" << false
                                    << QList<int>{1, 2, 3, 4, 5} << QList<int>{3, 3, 3, 3, 3} << 1 << true << true;
+        QTest::newRow("start ' 2.5 ' rounds to the even page")
+            << 15 << " 2.5 " << "" << ThreeLinesPerPage << 8000 << "" << false << QList<int>{2, 3, 4, 5}
+            << QList<int>{3, 3, 3, 3} << 4 << true << true;
         QTest::newRow("start beyond the last page") << 15 << "9" << "" << ThreeLinesPerPage << 8000 << "" << false
                                                     << QList<int>{} << QList<int>{} << 0 << true << true;
         QTest::newRow("end page 0") << 15 << "" << "0" << ThreeLinesPerPage << 8000 << "" << false << QList<int>{}
