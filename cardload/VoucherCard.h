@@ -16,7 +16,7 @@ struct ColumnRange {
 };
 
 // One 83-column card image, one byte per column (Latin-1). A text placed into it is cut at
-// column 83; columns never written stay blank.
+// column 83; columns never written stay blank. The run keeps its current card (CardBuffer) in one.
 class VoucherCard {
 public:
     static constexpr int Columns = 83;
