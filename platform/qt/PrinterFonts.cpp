@@ -24,6 +24,7 @@ PrinterFonts::Entry::Entry(const QFont& font)
       ascent_(metrics_.ascent())
 {
     underlined_.setUnderline(true);
+    raw_ = QRawFont::fromFont(font);
     if (QFontInfo(font).fixedPitch())
         fixedAdvance_ = metrics_.horizontalAdvance(QLatin1Char('M'));
 }
@@ -41,6 +42,48 @@ int PrinterFonts::Entry::width(const QString& text)
     const int twips = static_cast<int>(std::lround(metrics_.horizontalAdvance(text)));
     widths_.insert(text, twips);
     return twips;
+}
+
+quint32 PrinterFonts::Entry::latin1Glyph(char16_t c)
+{
+    quint32& glyph = latin1Glyphs_[c];
+    if (glyph == 0) {
+        const QChar ch(c);
+        const QList<quint32> found = raw_.glyphIndexesForString(QString(ch));
+        glyph = found.isEmpty() ? 0 : found.constFirst();
+    }
+    return glyph;
+}
+
+std::optional<QGlyphRun> PrinterFonts::Entry::glyphRun(const QString& text, bool underline)
+{
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    if (fixedAdvance_ > 0 && isPlainLatin1(text)) {
+        glyphs.resize(text.size());
+        positions.resize(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            glyphs[i] = latin1Glyph(text[i].unicode());
+            positions[i] = QPointF(fixedAdvance_ * static_cast<double>(i), 0);
+        }
+    } else {
+        glyphs = raw_.glyphIndexesForString(text);
+        const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
+        positions.reserve(glyphs.size());
+        QPointF at;
+        for (const QPointF& advance : advances) {
+            positions.append(at);
+            at += advance;
+        }
+    }
+    if (glyphs.size() != text.size() || glyphs.contains(0u))
+        return std::nullopt;
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(underline);
+    return run;
 }
 
 QString PrinterFonts::familyFor(const QString& name)

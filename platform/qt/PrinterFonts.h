@@ -1,8 +1,12 @@
 #pragma once
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QRawFont>
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace talvern {
@@ -19,8 +23,14 @@ public:
         int width(const QString& text);
         int height() const { return height_; }
         double ascent() const { return ascent_; }
+        // The text as glyphs placed one after the other, as the old printer set them: no shaping, no
+        // kerning, and much quicker to paint than a string. Nothing when the font lacks a character,
+        // so the caller paints the string and lets Qt find another font for it.
+        std::optional<QGlyphRun> glyphRun(const QString& text, bool underline);
 
     private:
+        quint32 latin1Glyph(char16_t c);
+
         QFont plain_;
         QFont underlined_;
         QFontMetricsF metrics_;
@@ -28,6 +38,8 @@ public:
         int height_;
         double ascent_;
         double fixedAdvance_ = 0; // the one advance of a fixed-pitch font, else 0
+        QRawFont raw_;
+        std::array<quint32, 256> latin1Glyphs_{}; // 0 until looked up
     };
 
     // The family painted for a font name: the metric-compatible Liberation fonts stand in for the

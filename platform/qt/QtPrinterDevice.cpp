@@ -111,12 +111,17 @@ void QtPrinterDevice::print(const QString& text)
             applyPageLayout();
             device_->newPage();
         }
-        const QFont& face = font.font(fontUnderline());
-        if (painterFont_ != &face) {
-            painter_.setFont(face);
-            painterFont_ = &face;
+        const QPointF baseline(currentX(), currentY() + font.ascent());
+        if (const auto run = font.glyphRun(text, fontUnderline())) {
+            painter_.drawGlyphRun(baseline, *run);
+        } else {
+            const QFont& face = font.font(fontUnderline());
+            if (painterFont_ != &face) {
+                painter_.setFont(face);
+                painterFont_ = &face;
+            }
+            painter_.drawText(baseline, text);
         }
-        painter_.drawText(QPointF(currentX(), currentY() + font.ascent()), text);
     }
     setCurrentX(currentX() + font.width(text));
 }

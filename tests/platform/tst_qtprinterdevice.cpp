@@ -3,6 +3,7 @@
 #include "platform/qt/ReportFileName.h"
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -56,6 +57,8 @@ private slots:
     void jobsInTheSameSecondGetTheirOwnFiles();
     void unknownPrinterPrintsToPdf();
     void unwritableReportsFolderFailsClearly();
+    void paintedWidthIsMeasuredWidth_data();
+    void paintedWidthIsMeasuredWidth();
     void courierNewMeasuresAsCourier_data();
     void courierNewMeasuresAsCourier();
     void measuresFollowFontChanges();
@@ -257,6 +260,46 @@ void TestQtPrinterDevice::unwritableReportsFolderFailsClearly()
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, p.print(QStringLiteral("x")));
     p.endDocument();
     QVERIFY(p.lastOutput().isEmpty());
+}
+
+void TestQtPrinterDevice::paintedWidthIsMeasuredWidth_data()
+{
+    QTest::addColumn<QString>("fontName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("neededFamily"); // a family that must be installed to paint the text
+    QTest::newRow("amount") << "Courier New" << "1,234,567.89" << "";
+    QTest::newRow("Latin-1 letters") << "Courier New" << QStringLiteral("Caf\u00e9 \u00bd") << "";
+    QTest::newRow("euro sign") << "Courier New" << QStringLiteral("\u20ac1,234.50") << "";
+    QTest::newRow("Greek") << "Courier New" << QStringLiteral("\u0391\u0392\u0393") << "";
+    QTest::newRow("proportional font") << "Liberation Sans" << "Wide and narrow: WWW iii" << "";
+    QTest::newRow("character from another font") << "Courier New" << QStringLiteral("A\u263aB") << "DejaVu Sans";
+}
+
+void TestQtPrinterDevice::paintedWidthIsMeasuredWidth()
+{
+    QFETCH(QString, fontName);
+    QFETCH(QString, text);
+    QFETCH(QString, neededFamily);
+    if (!neededFamily.isEmpty() && !QFontDatabase::families().contains(neededFamily))
+        QSKIP("the font holding this character is not installed");
+    PrinterFixture f;
+    QtPrinterDevice& p = f.printer;
+    p.setFontName(fontName);
+    p.setFontSize(12);
+    // The end mark follows at CurrentX: it stands right after the text only when painting and measuring agree.
+    p.printAt(1440, 1440, text);
+    p.print(QStringLiteral("|"));
+    const int width = p.textWidth(text + QLatin1Char('|'));
+    p.endDocument();
+
+    const auto words = pdfprobe::words(p.lastOutput(), 1);
+    QVERIFY(!words.isEmpty());
+    const QString line = pdfprobe::pageText(p.lastOutput(), 1).simplified();
+    QCOMPARE(line, text + QLatin1Char('|'));
+    QVERIFY2(qAbs(words.first().box.left() - 72.0) < 0.5, qPrintable(QString::number(words.first().box.left())));
+    const double right = 72.0 + width / 20.0;
+    QVERIFY2(qAbs(words.last().box.right() - right) < 1.0,
+             qPrintable(QStringLiteral("%1 against %2").arg(words.last().box.right()).arg(right)));
 }
 
 void TestQtPrinterDevice::courierNewMeasuresAsCourier_data()
