@@ -1,6 +1,7 @@
 #include "JetTableCopy.h"
 #include "AdminError.h"
 #include "JetFile.h"
+#include "TableWriter.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/Statement.h"
@@ -60,14 +61,7 @@ CopiedTable JetTableCopy::copy(const QString& table)
     if (mapping.targetColumns().isEmpty())
         return result;
 
-    QStringList quotedColumns, marks;
-    for (const QString& c : mapping.targetColumns()) {
-        quotedColumns << Schema::quoted(c);
-        marks << QStringLiteral("?");
-    }
-    auto insert = target_.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(Schema::quoted(result.name), quotedColumns.join(QStringLiteral(", ")),
-                                           marks.join(QStringLiteral(", "))));
+    auto insert = target_.prepare(insertSql(result.name, mapping.targetColumns()));
     std::vector<db::Value> values;
     result.read = source_.readRows(table, [&](const std::vector<JetValue>& row) {
         const qint64 rowNo = result.written + 1;

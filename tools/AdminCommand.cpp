@@ -1,0 +1,161 @@
+#include "AdminCommand.h"
+#include "AdminError.h"
+#include "DemoDirectory.h"
+#include "MdbConversion.h"
+#include "YearCreation.h"
+#include "platform/Clock.h"
+#include <QDir>
+#include <QHash>
+#include <QTextStream>
+#include <limits>
+#include <optional>
+
+namespace talvern::admin {
+
+namespace {
+
+const char* const Usage =
+    "usage: talvern-admin COMMAND ...\n"
+    "  create DIR YEAR [--system-code CODE]\n"
+    "      the empty database files of a year (and the help files that are missing)\n"
+    "  convert SRC_DIR DEST_DIR YEAR [--system-code CODE]\n"
+    "      a site's Kov<YEAR>.Mdb, DATN<YEAR>.Mdb, MDAN<YEAR>.Mdb, Vemo.hlp and Pelmar.hlp into new files\n"
+    "  convert-file SOURCE.mdb DESTINATION [--kind main|transactions|help|plain] [--system-code CODE]\n"
+    "      one Access file into one new file (the kind follows the new file's name unless given)\n"
+    "  demo DIR [--seed N] [--cards N] [--operators N] [--accounts N] [--suppliers N]\n"
+    "      a data directory with demo data for the current month\n";
+
+class UsageError : public AdminError {
+public:
+    using AdminError::AdminError;
+};
+
+// Positional words and "--name value" options, each option allowed by the command.
+struct CommandLine {
+    QStringList words;
+    QHash<QString, QString> options;
+
+    CommandLine(const QStringList& arguments, const QStringList& allowed)
+    {
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            const QString& a = arguments[i];
+            if (!a.startsWith(QLatin1String("--"))) {
+                words << a;
+                continue;
+            }
+            const QString name = a.mid(2);
+            if (!allowed.contains(name))
+                throw UsageError(QStringLiteral("unknown option %1").arg(a));
+            if (i + 1 >= arguments.size())
+                throw UsageError(QStringLiteral("%1 needs a value").arg(a));
+            options.insert(name, arguments[++i]);
+        }
+    }
+    void expectWords(qsizetype n) const
+    {
+        if (words.size() != n)
+            throw UsageError(QStringLiteral("%1 expects %2 arguments").arg(words.value(0)).arg(n - 1));
+    }
+    std::optional<qint64> number(const QString& name, qint64 low, qint64 high) const
+    {
+        if (!options.contains(name))
+            return std::nullopt;
+        bool ok = false;
+        const qint64 n = options.value(name).toLongLong(&ok);
+        if (!ok || n < low || n > high)
+            throw UsageError(QStringLiteral("--%1 must be a whole number from %2 to %3").arg(name).arg(low).arg(high));
+        return n;
+    }
+};
+
+int yearOf(const QString& text)
+{
+    bool ok = false;
+    const int year = text.toInt(&ok);
+    if (!ok || text.size() != 4 || year < 1900)
+        throw UsageError(QStringLiteral("the year must have four digits: %1").arg(text));
+    return year;
+}
+
+TargetKind kindOf(const CommandLine& line, const QString& destination)
+{
+    if (!line.options.contains(QStringLiteral("kind")))
+        return targetKindFromName(destination);
+    static const QHash<QString, TargetKind> kinds = {{"main", TargetKind::Main},
+                                                     {"transactions", TargetKind::Transactions},
+                                                     {"help", TargetKind::Help},
+                                                     {"plain", TargetKind::Plain}};
+    const QString kind = line.options.value(QStringLiteral("kind"));
+    if (!kinds.contains(kind))
+        throw UsageError(QStringLiteral("--kind must be main, transactions, help or plain"));
+    return kinds.value(kind);
+}
+
+int run(const QStringList& arguments, QTextStream& out, const SystemCode::Ask& ask, const Clock& clock)
+{
+    const QString command = arguments.value(0);
+    const QStringList codeOption = {QStringLiteral("system-code")};
+    if (command == QLatin1String("create")) {
+        const CommandLine line(arguments, codeOption);
+        line.expectWords(3);
+        const int year = yearOf(line.words[2]);
+        const SystemCode code(line.options.value(QStringLiteral("system-code")), ask);
+        const QString dir = line.words[1];
+        const QString systemCode = code.obtain(QDir(dir).filePath(QStringLiteral("Kov%1.db").arg(year)));
+        for (const QString& file : createYearFiles(dir, year, systemCode, NewSystemVariables()))
+            out << "created " << QDir::toNativeSeparators(file) << "\n";
+        return 0;
+    }
+    if (command == QLatin1String("convert")) {
+        const CommandLine line(arguments, codeOption);
+        line.expectWords(4);
+        const int year = yearOf(line.words[3]);
+        MdbConversion(out, SystemCode(line.options.value(QStringLiteral("system-code")), ask))
+            .convertYear(line.words[1], line.words[2], year);
+        return 0;
+    }
+    if (command == QLatin1String("convert-file")) {
+        const CommandLine line(arguments, {QStringLiteral("system-code"), QStringLiteral("kind")});
+        line.expectWords(3);
+        MdbConversion(out, SystemCode(line.options.value(QStringLiteral("system-code")), ask))
+            .convertFile(line.words[1], line.words[2], kindOf(line, line.words[2]));
+        return 0;
+    }
+    if (command == QLatin1String("demo")) {
+        const CommandLine line(arguments, {"seed", "cards", "operators", "accounts", "suppliers"});
+        line.expectWords(2);
+        DemoOptions options;
+        const qint64 most = std::numeric_limits<int>::max();
+        options.seed = std::uint64_t(line.number(QStringLiteral("seed"), 0, std::numeric_limits<qint64>::max()).value_or(1));
+        options.size.cardsPerMonth = int(line.number(QStringLiteral("cards"), 0, most).value_or(options.size.cardsPerMonth));
+        options.size.operators = int(line.number(QStringLiteral("operators"), 1, 26 * 26).value_or(options.size.operators));
+        options.size.accounts = int(line.number(QStringLiteral("accounts"), 0, 2000).value_or(options.size.accounts));
+        options.size.suppliers = int(line.number(QStringLiteral("suppliers"), 0, 9999).value_or(options.size.suppliers));
+        options.today = clock.today();
+        DemoDirectory::create(line.words[1], options, out);
+        return 0;
+    }
+    throw UsageError(command.isEmpty() ? QStringLiteral("no command given") : QStringLiteral("unknown command %1").arg(command));
+}
+
+} // namespace
+
+int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream& err, const SystemCode::Ask& ask,
+                    const Clock& clock)
+{
+    try {
+        return run(arguments, out, ask, clock);
+    } catch (const UsageError& e) {
+        out.flush();
+        err << "talvern-admin: " << e.message() << "\n" << Usage;
+        err.flush();
+        return 2;
+    } catch (const AdminError& e) {
+        out.flush();
+        err << "talvern-admin: " << e.message() << "\n";
+        err.flush();
+        return 1;
+    }
+}
+
+} // namespace talvern::admin
