@@ -164,7 +164,7 @@ std::shared_ptr<Statement> Connection::cached(const QString& sql)
 
 std::unique_ptr<Statement> Connection::prepare(const QString& sql)
 {
-    return std::make_unique<Statement>(db_, sql);
+    return std::make_unique<Statement>(db_, sql, shared_from_this());
 }
 
 void Connection::attach(const QString& path, const QString& alias)

@@ -54,7 +54,7 @@ public:
     // A prepared statement kept by the connection for this exact SQL text, reset and with its
     // bindings cleared: preparing the same text again costs a hash look-up.
     std::shared_ptr<Statement> cached(const QString& sql);
-    // A statement owned by the caller (keep it no longer than the connection).
+    // A statement owned by the caller; it keeps the connection open while it lives.
     std::unique_ptr<Statement> prepare(const QString& sql);
 
     // Attaches another existing database file under alias, for transactions that must cover both

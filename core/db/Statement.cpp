@@ -5,7 +5,8 @@
 
 namespace talvern::db {
 
-Statement::Statement(sqlite3* db, const QString& sql) : db_(db), sql_(sql)
+Statement::Statement(sqlite3* db, const QString& sql, std::shared_ptr<const void> owner)
+    : owner_(std::move(owner)), db_(db), sql_(sql)
 {
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v3(db_, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,

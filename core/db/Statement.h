@@ -2,6 +2,7 @@
 #include "Value.h"
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct sqlite3;
@@ -15,7 +16,8 @@ namespace talvern::db {
 // and extended result code.
 class Statement {
 public:
-    Statement(sqlite3* db, const QString& sql);
+    // owner, when given, is kept alive as long as the statement (the connection it belongs to).
+    Statement(sqlite3* db, const QString& sql, std::shared_ptr<const void> owner = {});
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -52,6 +54,7 @@ public:
 private:
     [[noreturn]] void fail() const;
 
+    std::shared_ptr<const void> owner_;
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     QString sql_;

@@ -26,8 +26,8 @@ struct SourcePlan {
     TranslatedSql sql;
     bool updatable = false;       // rows are known by rowid and written back to `table`
     QString table;                // quoted, schema-qualified base table
-    std::shared_ptr<Statement> snapshot;  // updatable: rowid first; otherwise the whole rows
-    std::shared_ptr<Statement> row;       // updatable: the fields of one rowid
+    std::shared_ptr<Statement> snapshot;  // updatable: rowid, then the fields; otherwise the fields
+    std::shared_ptr<Statement> window;    // updatable: rowid and the fields of up to WindowRows rowids
     std::vector<Field> fields;
     FieldNames names;
     std::vector<WriteStatement> inserts;
@@ -93,19 +93,22 @@ void finishFields(SourcePlan& plan)
     plan.names.assign(std::move(names));
 }
 
+// Rows are read WindowRows at a time: one statement (and one round of file locking) serves a
+// look-up's first rows, or the next rows of a walk.
+constexpr int WindowRows = 64;
+
 std::shared_ptr<SourcePlan> buildUpdatablePlan(Connection& c, const QString& schema, TranslatedSql sql)
 {
     auto plan = std::make_shared<SourcePlan>();
     plan->updatable = true;
     plan->table = schemaPrefix(schema) + Schema::quoted(sql.table);
     const QString tail = sql.tail.isEmpty() ? QString() : QLatin1Char(' ') + sql.tail;
-    // The selected columns come along only so that an ORDER BY may name them by their alias.
     plan->snapshot = std::make_shared<Statement>(
-        c.handle(), QStringLiteral("SELECT rowid%1 FROM %2%3")
-                        .arg(sql.selectAll ? QString() : N(", ") + sql.selectList, sql.fromClause, tail));
-    plan->row = std::make_shared<Statement>(
-        c.handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(sql.selectList, sql.fromClause));
-    plan->fields = fieldsOf(*plan->row, 0);
+        c.handle(), QStringLiteral("SELECT rowid, %1 FROM %2%3").arg(sql.selectList, sql.fromClause, tail));
+    plan->window = std::make_shared<Statement>(
+        c.handle(), QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                        .arg(sql.selectList, sql.fromClause, QStringList(WindowRows, QStringLiteral("?")).join(N(", "))));
+    plan->fields = fieldsOf(*plan->snapshot, 1);
     const std::vector<QString> columns = tableColumns(c, schema, sql.table);
     for (auto& f : plan->fields) {
         for (const QString& col : columns) {
@@ -188,9 +191,13 @@ struct TableAccess::State {
     qsizetype pos = 0;                         // -1 before the first row, size() at end-of-set
     bool currentDeleted = false;               // the current row was deleted; the next one is at pos
 
-    std::vector<Value> current;                // the current row's values as last read
-    std::int64_t currentRowid = 0;
-    std::int64_t currentStamp = -1;
+    // Values of consecutive rows of the snapshot from `start` on, as read when the connection's
+    // change stamp was `stamp`; an empty row is one deleted since the snapshot.
+    struct Window {
+        qsizetype start = 0;
+        std::vector<std::vector<Value>> rows;
+        std::int64_t stamp = -1;
+    } window;
 
     Mode mode = Mode::None;
     std::vector<Value> buffer;
@@ -203,7 +210,12 @@ struct TableAccess::State {
         return plan && plan->updatable ? static_cast<qsizetype>(rowids.size()) : static_cast<qsizetype>(rows.size());
     }
     Connection& connection() const { return *target.connection; }
-    void forgetCurrent() { currentStamp = -1; }
+    void forgetCurrent() { window.stamp = -1; }
+    bool windowHolds(qsizetype at, std::int64_t stamp) const
+    {
+        return window.stamp == stamp && at >= window.start
+            && at < window.start + static_cast<qsizetype>(window.rows.size());
+    }
 
     void requireOpen() const
     {
@@ -241,23 +253,51 @@ struct TableAccess::State {
         requireCurrentRow();
         if (!plan->updatable)
             return rows[static_cast<size_t>(pos)];
-        const std::int64_t rowid = rowids[static_cast<size_t>(pos)];
         const std::int64_t stamp = connection().changeStamp();
-        if (currentStamp == stamp && currentRowid == rowid)
-            return current;
-        Statement& st = *plan->row;
-        st.bind(1, rowid);
-        if (!st.step()) {
-            st.reset();
+        if (!windowHolds(pos, stamp))
+            readWindow(stamp);
+        const std::vector<Value>& row = window.rows[static_cast<size_t>(pos - window.start)];
+        if (row.empty())
             fail(DbErrorNumber::RecordDeleted, QStringLiteral("Record is deleted."));
+        return row;
+    }
+
+    void readRow(const Statement& st, std::vector<Value>& row) const
+    {
+        row.resize(plan->fields.size());
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = readField(st, static_cast<int>(i) + 1, plan->fields[i].type);
+    }
+
+    // The current values of the rows from pos on, or up to pos when walking backwards.
+    void readWindow(std::int64_t stamp)
+    {
+        const bool backwards = !window.rows.empty() && pos < window.start;
+        const qsizetype start = backwards ? std::max<qsizetype>(0, pos - WindowRows + 1) : pos;
+        const qsizetype n = std::min<qsizetype>(WindowRows, size() - start);
+        const auto first = rowids.begin() + start;
+        Statement& st = *plan->window;
+        for (int i = 0; i < WindowRows; ++i) {
+            if (i < n)
+                st.bind(i + 1, first[i]);
+            else
+                st.bindNull(i + 1);
         }
-        current.resize(plan->fields.size());
-        for (size_t i = 0; i < plan->fields.size(); ++i)
-            current[i] = readField(st, static_cast<int>(i), plan->fields[i].type);
+        window.stamp = -1;
+        window.start = start;
+        window.rows.assign(static_cast<size_t>(n), {});
+        try {
+            while (st.step()) {
+                const auto at = std::find(first, first + n, st.columnInt64(0));
+                if (at != first + n)
+                    readRow(st, window.rows[static_cast<size_t>(at - first)]);
+            }
+        } catch (...) {
+            st.reset();
+            throw;
+        }
         st.reset();
-        currentRowid = rowid;
-        currentStamp = stamp;
-        return current;
+        window.stamp = stamp;
     }
 
     const Value& read(const QString& name)
@@ -321,6 +361,7 @@ struct TableAccess::State {
         requireOpen();
         if (mode == Mode::None)
             fail(DbErrorNumber::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        const bool windowWasCurrent = window.stamp == connection().changeStamp();
         if (mode == Mode::Adding) {
             Statement& st = writeStatement(plan->inserts, true);
             bindChanged(st);
@@ -335,7 +376,12 @@ struct TableAccess::State {
             st.run();
             if (sqlite3_changes(connection().handle()) == 0)
                 fail(DbErrorNumber::RecordDeleted, QStringLiteral("Record is deleted."));
+            if (windowWasCurrent && windowHolds(pos, window.stamp))
+                window.rows[static_cast<size_t>(pos - window.start)] = buffer;
         }
+        // What was written is known, so the rows already read stay valid.
+        if (windowWasCurrent)
+            window.stamp = connection().changeStamp();
         endEdit();
     }
 
@@ -400,7 +446,7 @@ struct TableAccess::State {
         open = false;
         rowids.clear();
         rows.clear();
-        current.clear();
+        window.rows.clear();
         forgetCurrent();
         endEdit();
         pos = 0;
@@ -418,8 +464,14 @@ struct TableAccess::State {
         bindParameters(st, plan->sql, parameters);
         try {
             if (plan->updatable) {
-                while (st.step())
+                window.start = 0;
+                while (st.step()) {
                     rowids.push_back(st.columnInt64(0));
+                    if (rowids.size() <= WindowRows) {
+                        window.rows.emplace_back();
+                        readRow(st, window.rows.back());
+                    }
+                }
             } else {
                 while (st.step()) {
                     std::vector<Value> row(plan->fields.size());
@@ -436,6 +488,8 @@ struct TableAccess::State {
         }
         st.reset();
         st.clearBindings();
+        if (plan->updatable)
+            window.stamp = connection().changeStamp();
         open = true;
     }
 
@@ -572,11 +626,18 @@ void TableAccess::Delete()
                                                       QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(d->plan->table));
         st = d->plan->remove.get();
     }
+    const bool windowWasCurrent = d->window.stamp == d->connection().changeStamp();
     st->bind(1, *at);
     st->run();
     d->rowids.erase(at);
     d->currentDeleted = true;
-    d->forgetCurrent();
+    auto& w = d->window;
+    if (windowWasCurrent && d->windowHolds(d->pos, w.stamp)) {
+        w.rows.erase(w.rows.begin() + (d->pos - w.start));
+        w.stamp = d->connection().changeStamp();
+    } else {
+        d->forgetCurrent();
+    }
 }
 
 bool TableAccess::IsEditing() const
@@ -620,9 +681,21 @@ void TableAccess::Execute(const QString& sql, std::vector<Value> parameters)
     d->forgetCurrent();
 }
 
+namespace {
+bool dropUnsavedEdits = false;
+}
+
+void TableAccess::DropUnsavedEditsOnClose(bool drop)
+{
+    dropUnsavedEdits = drop;
+}
+
 void TableAccess::Close()
 {
-    d->saveIfChanged();
+    if (dropUnsavedEdits)
+        d->endEdit();
+    else
+        d->saveIfChanged();
     d->release();
     d->plan.reset();
     d->target = {};

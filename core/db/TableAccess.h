@@ -53,6 +53,10 @@ public:
     void Close();
     bool IsOpen() const;
 
+    // The program is ending: from now on closing (or destroying) an access object drops a changed
+    // edit buffer instead of saving it, so a half-edited record is not written on the way out.
+    static void DropUnsavedEditsOnClose(bool drop = true);
+
     const QString& DatabasePath() const;
     Connection& connection();
 

@@ -6,13 +6,13 @@
 
 namespace talvern::db {
 
-Transaction::Transaction(Connection& connection) : connection_(connection)
+Transaction::Transaction(Connection& connection, Mode mode) : connection_(connection)
 {
     if (connection_.inTransaction()) {
         savepoint_ = QStringLiteral("talvern_sp%1").arg(connection_.transactionDepth_ + 1);
         connection_.execute(QStringLiteral("SAVEPOINT ") + savepoint_);
     } else {
-        connection_.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        connection_.execute(mode == Mode::Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN DEFERRED"));
     }
     ++connection_.transactionDepth_;
 }

@@ -9,12 +9,15 @@ class Connection;
 // commit(). Leaving the scope without commit() - an exception half way - rolls everything back.
 //
 // The outermost guard runs BEGIN IMMEDIATE (the write lock is taken at once, so a run cannot fail
-// half way for a lock). A guard made while a transaction is already open becomes a savepoint:
+// half way for a lock), or BEGIN DEFERRED for ReadRun: a run of many reads (a look-up per card)
+// then locks the file once instead of once per statement, and sees one consistent state of it.
+// A guard made while a transaction is already open becomes a savepoint:
 // its rollback undoes only its own part, and its commit hands its work to the enclosing
 // transaction, which alone makes it permanent.
 class Transaction {
 public:
-    explicit Transaction(Connection& connection);
+    enum class Mode { Write, ReadRun };
+    explicit Transaction(Connection& connection, Mode mode = Mode::Write);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

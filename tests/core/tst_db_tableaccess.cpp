@@ -1,5 +1,6 @@
 #include "DbTestFixture.h"
 #include "core/db/TableAccess.h"
+#include "core/db/Transaction.h"
 #include <QTest>
 #include <limits>
 
@@ -310,6 +311,61 @@ private slots:
         QVERIFY(users.EndOfSet());
         users.Refresh();
         QCOMPARE(walk(users, QStringLiteral("UserCode_U")), (QStringList{"002", "003"}));
+    }
+
+    void walkingALongSetReadsCurrentValues()
+    {
+        YearFixture f;
+        {
+            auto c = Connection::open(f.mainDb);
+            Transaction tx(*c);
+            auto st = c->prepare(QStringLiteral("INSERT INTO Users (UserCode_U, Surname_U) VALUES (?, 'S')"));
+            for (int i = 0; i < 300; ++i) {
+                st->bind(1, QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
+                st->run();
+            }
+            tx.commit();
+        }
+        TableAccess users, other;
+        users.Open(f.mainDb, QStringLiteral("Select * from Users order by UserCode_U"));
+        other.Open(f.mainDb, QStringLiteral("Users"));
+        QStringList seen;
+        int row = 0;
+        while (!users.EndOfSet()) {
+            if (row == 10)  // a change made elsewhere on the file to a row already read ahead
+                other.Execute(QStringLiteral("UPDATE Users SET Surname_U = 'LATER' WHERE UserCode_U = '040'"));
+            if (row % 3 == 0) {
+                users.Edit();
+                users.SetFieldText(QStringLiteral("Othernames_U"), QStringLiteral("E%1").arg(row));
+            }
+            if (row == 150) {
+                users.Delete();
+                users.MoveNext();
+                ++row;
+                continue;
+            }
+            seen << users.FieldText(QStringLiteral("UserCode_U")) + users.FieldText(QStringLiteral("Surname_U"));
+            users.MoveNext();
+            ++row;
+        }
+        QCOMPARE(seen.size(), 299);
+        QCOMPARE(seen.value(40), QStringLiteral("040LATER"));
+        QCOMPARE(seen.value(150), QStringLiteral("151S"));
+        // Walking back over the same rows gives the same values.
+        QStringList back;
+        users.MovePrevious();
+        while (true) {
+            back.prepend(users.FieldText(QStringLiteral("UserCode_U")) + users.FieldText(QStringLiteral("Surname_U")));
+            users.MovePrevious();
+            if (users.RecordCount() == back.size())
+                break;
+        }
+        QCOMPARE(back, seen);
+        // Every third row edited, but row 150 deleted with its edit.
+        QCOMPARE(YearFixture::column(f.mainDb, QStringLiteral("SELECT count(*) FROM Users WHERE Othernames_U LIKE 'E%'")),
+                 QStringList{"99"});
+        QCOMPARE(YearFixture::column(f.mainDb, QStringLiteral("SELECT Othernames_U FROM Users WHERE UserCode_U = '297'")),
+                 QStringList{"E297"});
     }
 
     void deleteWhileWalking()
