@@ -47,7 +47,9 @@ std::vector<TableDef> declareTables()
                   index("KovData_MonthInv",
                         {"SuppNo", "(ProcessDate / 100)", "DataType", "InvCode", "RecType", "DRCR", "ProcessDate", "Amount"}),
                   index("KovData_MonthChart",
-                        {"SuppNo", "(ProcessDate / 100)", "ChartCd", "RecType", "DRCR", "ProcessDate", "Amount"})}});
+                        {"SuppNo", "(ProcessDate / 100)", "ChartCd", "RecType", "DRCR", "ProcessDate", "Amount"}),
+                  // The edit check counts and totals a month of one run per batch from this index alone.
+                  index("KovData_MonthBatch", {"SuppNo", "(ProcessDate / 100)", "BatchNo", "ProcessDate", "Amount"})}});
 
     t.push_back({QStringLiteral("TriaBalance"), D,
                  {integer("ProcessDate_T"), text("ChartCd_T", 9), text("RecType_T", 1), text("DrCr_T", 1),

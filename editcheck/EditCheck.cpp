@@ -1,0 +1,152 @@
+#include "EditCheck.h"
+#include "EditCheckLines.h"
+
+namespace talvern {
+
+namespace {
+constexpr int LeftMargin = 500;
+constexpr int BottomReserve = 2400;
+// The heading's right edge lies this far past the vouchers and amount columns.
+constexpr int RightEdgeAllowance = 500;
+
+const QString BatchCaption = QStringLiteral("Batch No");
+const QString VouchersCaption = QStringLiteral("No in Batch");
+const QString AmountCaption = QStringLiteral("Total Amount");
+
+// Where each column's text starts past its column's base x: captions, then batch and total lines.
+constexpr int CaptionIndent[3] = {60, 60, 60};
+constexpr int LineIndent[3] = {100, 200, 60};
+
+void placeLine(ReportPageLayout& layout, const QList<int>& columnX, const int (&indent)[3], const QStringList& texts)
+{
+    for (int c = 0; c < 3; ++c)
+        layout.PrintReportText(columnX[c] + indent[c], layout.LineY, texts[c]);
+}
+} // namespace
+
+EditCheck::EditCheck(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
+                     GridModel& grid, CheckFormControls& controls)
+    : state_(state), dialogs_(dialogs), cursor_(cursor), printer_(printer), grid_(grid), controls_(controls)
+{
+}
+
+EditCheck::~EditCheck() = default;
+
+QString EditCheck::monthName() const
+{
+    const int month = state_.ProcessMonth.toInt();
+    return month > 0 && month < state_.MonthNames.size() ? state_.MonthNames[month] : QString();
+}
+
+QString EditCheck::MonthLabel() const
+{
+    return monthName().toUpper() + QLatin1Char(' ') + QString::number(state_.ProcessYear);
+}
+
+QString EditCheck::CheckTitle() const
+{
+    return QStringLiteral("Edit Check (%1 %2)").arg(monthName()).arg(state_.ProcessYear);
+}
+
+QString EditCheck::ClosedDisplayCaption() const
+{
+    return QStringLiteral("Edit Check Form (%1 %2)").arg(monthName()).arg(state_.ProcessYear);
+}
+
+CheckPeriod EditCheck::period() const
+{
+    return CheckPeriod{state_.ProcessYear, state_.ProcessMonth.toInt(), state_.RunNo};
+}
+
+void EditCheck::configure(ReportPageLayout& layout) const
+{
+    layout.SetDisplay(grid_, &controls_);
+    layout.FontName.clear();  // the printer's current font, at 10 points
+    layout.BodyFontSize = 10;
+    layout.LeftMargin = LeftMargin;
+    layout.BottomReserve = BottomReserve;
+    layout.WidthWarning = WidthWarningVariant::YesNo;
+    layout.ReportCode = QStringLiteral("EditCheck");  // names the print job only
+    layout.DisplayCaption = CheckTitle();
+    layout.GridColumns = {{BatchCaption, 1500}, {VouchersCaption, 2000}, {AmountCaption, 3000}};
+}
+
+bool EditCheck::RunEditCheck(ReportOutputMode mode)
+{
+    BusyGuard busy(cursor_);
+    // A run that fails is dropped here, which ends its printer job; the last good run stays for "&Close Display".
+    auto layout = std::make_unique<ReportPageLayout>(printer_, dialogs_, cursor_, state_, clock_);
+    configure(*layout);
+    QList<int> columnX;
+    if (mode == ReportOutputMode::Print) {
+        layout->SetUpReportPrinter();
+        const QList<int> widths{layout->RunWidth(QLatin1Char('X'), 10), layout->RunWidth(QLatin1Char('X'), 16),
+                                layout->RunWidth(QLatin1Char('X'), 21)};
+        columnX = layout->ColumnBaseX(widths);
+        layout->RequiredWidth = widths[0] + layout->ColumnGap + widths[1] + layout->ColumnGap + widths[2];
+        layout->RightEdge = columnX[0] + widths[1] + widths[2] + RightEdgeAllowance;
+        if (!layout->CheckReportWidth())
+            return false;
+    }
+    controls_.setCaption(CheckTitle());
+    const BatchCounts counts = CountLoadedBatches(state_.DataDbPath, period());
+    if (mode == ReportOutputMode::Print)
+        printCounts(*layout, counts, columnX);
+    else
+        displayCounts(*layout, counts);
+    layout->EndReport();
+    run_ = std::move(layout);
+    return true;
+}
+
+void EditCheck::printCounts(ReportPageLayout& layout, const BatchCounts& counts, const QList<int>& columnX) const
+{
+    const QString title = CheckTitle();
+    const QString company = state_.ReportCompanyName.toUpper();
+    layout.CustomHeading = [columnX, title, company](ReportPageLayout& l) {
+        const QString pageText = QStringLiteral("Page ") + QString::number(l.PageNo);
+        l.PrintReportText(l.RightEdge - l.TextWidth(pageText), l.TopMargin, pageText);
+        // The second heading line is left empty; only its height is kept.
+        int y = l.TopMargin + l.TextHeight(company) + l.HeadingSpacing * 10;
+        y += 2 * l.LineStep;
+        l.SetUnderline(true);
+        l.PrintReportText(l.CentredX(title), y, title);
+        l.SetUnderline(false);
+        l.LineY = y + 2 * l.LineStep;
+        placeLine(l, columnX, CaptionIndent, {BatchCaption, VouchersCaption, AmountCaption});
+        l.LineY += l.LineStep;
+    };
+    if (counts.MaxBatch < 1)
+        return;
+    for (int batch = 1; batch <= counts.MaxBatch; ++batch) {
+        if (!layout.AdvanceReportLine())
+            return;
+        placeLine(layout, columnX, LineIndent, BatchLineTexts(batch, counts.find(batch)));
+    }
+    // The total follows the last batch on its page, even below the page bottom.
+    layout.LineY += layout.LineStep;
+    placeLine(layout, columnX, LineIndent, TotalLineTexts(counts.Grand));
+}
+
+void EditCheck::displayCounts(ReportPageLayout& layout, const BatchCounts& counts) const
+{
+    layout.SetUpReportGrid();
+    // Row 1 stays empty: the first batch goes to row 2.
+    layout.GridRow = 1;
+    if (counts.MaxBatch < 1)
+        return;
+    for (int batch = 1; batch <= counts.MaxBatch; ++batch)
+        layout.AddReportGridRow(BatchLineTexts(batch, counts.find(batch)));
+    layout.AddReportGridRow(TotalLineTexts(counts.Grand));
+}
+
+void EditCheck::CloseCheckDisplay(ReportOutputMode selected)
+{
+    if (selected != ReportOutputMode::Display)
+        return;
+    if (run_)
+        run_->CloseReportDisplay();
+    controls_.setCaption(ClosedDisplayCaption());
+}
+
+} // namespace talvern

@@ -1,0 +1,53 @@
+#pragma once
+#include "editcheck/CheckFormControls.h"
+#include "editcheck/EditCheck.h"
+#include "platform/GridModel.h"
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace talvern {
+
+class GridView;
+
+// The edit-check form. The main window shows it modally (exec()) for "Edit &Check"; "Prev. Screen"
+// ends that and hides it, after which the caller deletes it. It only reads the period of `state`.
+class CheckForm final : public QDialog, private CheckFormControls {
+    Q_OBJECT
+
+public:
+    CheckForm(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
+              QWidget* parent = nullptr);
+    ~CheckForm() override;
+
+    GridModel& grid() { return grid_; }
+
+private:
+    void buildControls();
+    void runEditCheck();
+    void closeCheckDisplay();
+    ReportOutputMode selectedMode() const;
+
+    // CheckFormControls
+    void showReportDisplay(const QString& caption) override;
+    void closeReportDisplay() override;
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+
+    Dialogs& dialogs_;
+    GridModel grid_;
+    EditCheck check_;
+
+    QLabel* Label11 = nullptr;
+    QListWidget* List2 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    GridView* MSFlexGrid1 = nullptr;
+};
+
+} // namespace talvern

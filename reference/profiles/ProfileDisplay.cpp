@@ -1,0 +1,40 @@
+#include "ProfileDisplay.h"
+#include "ProfileReportBoxes.h"
+
+namespace talvern {
+
+namespace {
+constexpr int TitleWidth = 5000;
+constexpr int RowHeight = 255;
+} // namespace
+
+void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, ReportPageLayout& frame,
+                        ProfileWrap& wrap, const Kov1State& state)
+{
+    frame.DisplayCaption = display.Caption;
+    frame.GridColumns = {{QStringLiteral("S/No"), 700},
+                         {display.CodeHeader, display.CodeWidth},
+                         {QStringLiteral("Chart Title"), TitleWidth}};
+    frame.SetUpReportGrid();
+    GridModel& grid = *frame.Grid();
+    if (display.ShowGridFirst)
+        grid.setVisible(true);
+
+    int serial = 0;
+    for (; !rows.EndOfSet(); rows.MoveNext()) {
+        int count = 0;
+        wrap.WrapTextToWidth(TitleWidth, count, trimBlanks(rows.FieldText(display.TitleField)));
+        QString cell;
+        for (int k = 1; k <= count; ++k) {
+            const QString& line = state.WrappedLines.at(k);
+            if (!trimBlanks(line).isEmpty())
+                cell += line + QStringLiteral("\r\n");
+        }
+        ++serial;
+        frame.AddReportGridRow({QString::number(serial), display.CodeText(rows), cell});
+        grid.setRowHeight(frame.GridRow, RowHeight);
+    }
+    frame.EndReport();
+}
+
+} // namespace talvern

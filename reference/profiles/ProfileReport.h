@@ -1,0 +1,47 @@
+#pragma once
+#include "ProfileReportBoxes.h"
+#include "reference/ReportPageLayout.h"
+
+namespace talvern {
+
+// One run of a profile report: the report frame set up with the three columns both profile reports
+// print (serial number, code, title), their captions and the heading texts they share.
+class ProfileReport {
+public:
+    // What differs between the two reports.
+    struct Layout {
+        QString FontName;          // empty keeps the printer's current font
+        int LeftMargin = 0;
+        int BottomReserve = 0;
+        QString SerialSample;      // the run of "5" the serial column is measured on
+        int CodeChars = 0;         // the code column's run of "X"; 0 for no column
+        QString Title;
+        QString TitleCentredOn;    // empty: the title itself
+        int TitleCentreOffset = -1000;
+        int PageTextOffset = 0;
+        QString CodeCaption;       // empty for none
+    };
+
+    ProfileReport(PrinterDevice& printer, Dialogs& dialogs, Cursor& cursor, const Kov1State& state,
+                  const Clock& clock);
+
+    // Sets up the printer, measures the columns and checks the width. False when the run ended there.
+    [[nodiscard]] bool begin(const Layout& layout, const ProfileReportBoxes& boxes, const ProfileReportSizes& sizes);
+    // One report line: the serial and code when given (the first line of a record), then the title
+    // text `titleDrop` twips lower. False once the end page has ended the run.
+    [[nodiscard]] bool printLine(const QString& serial, const QString& code, const QString& title, int titleDrop = 0);
+    void end() { frame_.EndReport(); }
+
+    ReportPageLayout& frame() { return frame_; }
+    int SerialColumnWidth = 0;
+    int CodeColumnWidth = 0;
+    int TitleColumnWidth = 0;
+    int CodeColumnX = 0;
+    int TitleColumnX = 0;
+
+private:
+    ReportPageLayout frame_;
+    QString codeCaption_;
+};
+
+} // namespace talvern

@@ -1,0 +1,52 @@
+#include "ProfileReportBoxes.h"
+#include "reference/NumericText.h"
+
+namespace talvern {
+
+namespace {
+// Layout values are 16-bit twips: more characters than this could never fit a page.
+constexpr int MostTitleChars = 32767;
+} // namespace
+
+QString fontSizeMessage() { return QStringLiteral("Font size must be numeric and integer"); }
+
+QString titleCharsMessage() { return QStringLiteral("No of Character in Title must be numeric and integer"); }
+
+std::optional<ProfileReportSizes> readProfileReportSizes(const ProfileReportBoxes& boxes, Dialogs& dialogs)
+{
+    const std::optional<int> size = wholeNumberFromText(boxes.FontSize);
+    if (!size || *size < 1) {
+        dialogs.inform(QStringLiteral("Font size must be a whole number of at least 1"));
+        return std::nullopt;
+    }
+    const std::optional<int> chars = wholeNumberFromText(boxes.TitleChars);
+    if (!chars || *chars < 1 || *chars > MostTitleChars) {
+        dialogs.inform(
+            QStringLiteral("No of Characters in Title must be a whole number from 1 to %1").arg(MostTitleChars));
+        return std::nullopt;
+    }
+    return ProfileReportSizes{*size, *chars};
+}
+
+QString rightAligned(const QString& number, int width)
+{
+    return number.size() >= width ? number : QString(width - number.size(), QLatin1Char(' ')) + number;
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString padOrCut(const QString& text, int width)
+{
+    return text.size() >= width ? text.left(width) : text + QString(width - text.size(), QLatin1Char(' '));
+}
+
+} // namespace talvern

@@ -1,0 +1,45 @@
+#pragma once
+#include "ProfileReportBoxes.h"
+#include "core/db/TableAccess.h"
+#include "platform/Clock.h"
+#include "platform/Cursor.h"
+#include "platform/GridModel.h"
+#include "platform/PrinterDevice.h"
+
+namespace talvern {
+
+struct Kov1State;
+class ReportDisplayControls;
+
+struct SuppliersReportOptions {
+    ProfileReportBoxes Boxes;
+    bool SuppressAddressBreak = false;  // Check1 "Surpress Address Break?": the title's lines joined by ", "
+};
+
+// The suppliers of the main database in code order, as the profile report "(RKOV 01)" "SUPPLIERS
+// CODES" in the printer's current font, and as the grid display. Failures throw as in ChartsProfile.
+class SuppliersProfile {
+public:
+    SuppliersProfile(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, const Clock& clock);
+
+    // Prints the report; false when it was refused or ended before the last supplier.
+    bool PrintSuppliersCodes(const SuppliersReportOptions& options);
+    // Fills the grid of the display form with every supplier in code order.
+    void FillSuppliersDisplay(GridModel& grid, ReportDisplayControls* controls);
+
+    // The form's record source on Suppliers, left on the last selection made.
+    db::TableAccess Supp;
+
+private:
+    void selectSuppliers();
+    // The supplier's printed lines: its title wrapped to the column, or joined into one line.
+    QStringList titleLines(int width, bool joined);
+
+    Kov1State& state_;
+    Dialogs& dialogs_;
+    Cursor& cursor_;
+    PrinterDevice& printer_;
+    const Clock& clock_;
+};
+
+} // namespace talvern

@@ -1,0 +1,5 @@
+# The profile reports: charts of accounts and suppliers codes, printed and displayed.
+talvern_add_test(test_charts_report SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_chartsreport.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/ProfilesFixture.h LIBS talvern_profiles talvern_platform_testing)
+talvern_add_test(test_suppliers_report SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_suppliersreport.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/ProfilesFixture.h LIBS talvern_profiles talvern_platform_testing)
