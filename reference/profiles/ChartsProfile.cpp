@@ -1,7 +1,6 @@
 #include "ChartsProfile.h"
 #include "ProfileDisplay.h"
 #include "ProfileReport.h"
-#include "core/Kov1State.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
 #include "reference/ProfileWrap.h"
@@ -49,12 +48,6 @@ int codeChars(ChartCodeOption option)
     return 0;
 }
 } // namespace
-
-ChartsProfile::ChartsProfile(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
-                             const Clock& clock)
-    : state_(state), dialogs_(dialogs), cursor_(cursor), printer_(printer), clock_(clock)
-{
-}
 
 QString ChartsProfile::ChartsRecordSource(const ChartsSelection& selection)
 {
@@ -108,15 +101,15 @@ QString ChartsProfile::DisplayCodes(const QString& oldCode, const QString& newCo
 
 void ChartsProfile::selectCharts(const QString& recordSource)
 {
-    Chart.Open(state_.MainDbPath, recordSource);
+    Chart.Open(s_.state.MainDbPath, recordSource);
 }
 
 bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
 {
-    const std::optional<ProfileReportSizes> sizes = readProfileReportSizes(options.Boxes, dialogs_);
+    const std::optional<ProfileReportSizes> sizes = readProfileReportSizes(options.Boxes, s_.dialogs);
     if (!sizes)
         return false;
-    ProfileReport report(printer_, dialogs_, cursor_, state_, clock_);
+    ProfileReport report(s_);
     ProfileReport::Layout layout;
     layout.FontName = QStringLiteral("Courier New");
     layout.LeftMargin = 300;
@@ -134,15 +127,15 @@ bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
         return false;
 
     selectCharts(ChartsRecordSource(options.Selection));
-    ProfileWrap wrap(state_, printer_);
+    ProfileWrap wrap(s_.state, s_.printer);
     int serialNo = 0;
     for (; !Chart.EndOfSet(); Chart.MoveNext()) {
-        state_.WrappedLines = QStringList(TitleLinesBound + 1, QString());
+        s_.state.WrappedLines = QStringList(TitleLinesBound + 1, QString());
         int count = 0;
         wrap.WrapTitleToPrinterWidth(report.TitleColumnWidth, count, trimBlanks(Chart.FieldText(ChartTitle)));
         bool first = true;
         for (int k = 1; k <= count; ++k) {
-            const QString line = state_.WrappedLines.at(k);
+            const QString line = s_.state.WrappedLines.at(k);
             if (trimBlanks(line).isEmpty())
                 continue;
             QString serial;
@@ -163,8 +156,6 @@ bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
 
 void ChartsProfile::FillChartDisplay(GridModel& grid, ReportDisplayControls* controls, const ChartsSelection& selection)
 {
-    ReportPageLayout frame(printer_, dialogs_, cursor_, state_, clock_);
-    frame.SetDisplay(grid, controls);
     selectCharts(ChartsRecordSource(selection));
     ProfileDisplay display;
     display.Caption = QStringLiteral("Display of Charts of Account");
@@ -174,15 +165,14 @@ void ChartsProfile::FillChartDisplay(GridModel& grid, ReportDisplayControls* con
     display.CodeText = [](const db::TableAccess& row) {
         return DisplayCodes(row.FieldText(OldChartCode), row.FieldText(NewChartCode));
     };
-    ProfileWrap wrap(state_, printer_);
-    FillProfileDisplay(display, Chart, frame, wrap, state_);
+    FillProfileDisplay(display, Chart, s_, grid, controls);
 }
 
 int ChartsProfile::SplitNewChart()
 {
-    BusyGuard busy(cursor_);
+    BusyGuard busy(s_.cursor);
     // The connection that serves the file to the record set: its writes join this transaction.
-    const auto file = db::Connection::resolve(state_.MainDbPath);
+    const auto file = db::Connection::resolve(s_.state.MainDbPath);
     db::Transaction transaction(*file.connection);
     selectCharts(QStringLiteral(
         "Select * from Charts where IsNull(Chart1) = true or IsNull(Chart2) = true or IsNull(Chart3) = true"));

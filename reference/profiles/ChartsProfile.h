@@ -1,14 +1,11 @@
 #pragma once
 #include "ProfileReportBoxes.h"
 #include "core/db/TableAccess.h"
-#include "platform/Clock.h"
-#include "platform/Cursor.h"
+#include "ProfileServices.h"
 #include "platform/GridModel.h"
-#include "platform/PrinterDevice.h"
 
 namespace talvern {
 
-struct Kov1State;
 class ReportDisplayControls;
 
 // The code column of the charts report: "Use Old Chart", "Use New Chart", "Both Codes", or no option.
@@ -36,7 +33,7 @@ struct ChartsReportOptions {
 // ends a job that was open and restores the pointer.
 class ChartsProfile {
 public:
-    ChartsProfile(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, const Clock& clock);
+    explicit ChartsProfile(const ProfileServices& services) : s_(services) {}
 
     // The record source of a selection. A new code counts as present when it is not Null and not
     // blank; the sort by old code changes the order only.
@@ -63,11 +60,7 @@ public:
 private:
     void selectCharts(const QString& recordSource);
 
-    Kov1State& state_;
-    Dialogs& dialogs_;
-    Cursor& cursor_;
-    PrinterDevice& printer_;
-    const Clock& clock_;
+    ProfileServices s_;
 };
 
 } // namespace talvern

@@ -1,5 +1,7 @@
 #include "ProfileDisplay.h"
 #include "ProfileReportBoxes.h"
+#include "reference/ProfileWrap.h"
+#include "reference/ReportPageLayout.h"
 
 namespace talvern {
 
@@ -8,15 +10,17 @@ constexpr int TitleWidth = 5000;
 constexpr int RowHeight = 255;
 } // namespace
 
-void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, ReportPageLayout& frame,
-                        ProfileWrap& wrap, const Kov1State& state)
+void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, const ProfileServices& s,
+                        GridModel& grid, ReportDisplayControls* controls)
 {
+    ReportPageLayout frame(s.printer, s.dialogs, s.cursor, s.state, s.clock);
+    frame.SetDisplay(grid, controls);
+    ProfileWrap wrap(s.state, s.printer);
     frame.DisplayCaption = display.Caption;
     frame.GridColumns = {{QStringLiteral("S/No"), 700},
                          {display.CodeHeader, display.CodeWidth},
                          {QStringLiteral("Chart Title"), TitleWidth}};
     frame.SetUpReportGrid();
-    GridModel& grid = *frame.Grid();
     if (display.ShowGridFirst)
         grid.setVisible(true);
 
@@ -26,7 +30,7 @@ void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, Re
         wrap.WrapTextToWidth(TitleWidth, count, trimBlanks(rows.FieldText(display.TitleField)));
         QString cell;
         for (int k = 1; k <= count; ++k) {
-            const QString& line = state.WrappedLines.at(k);
+            const QString& line = s.state.WrappedLines.at(k);
             if (!trimBlanks(line).isEmpty())
                 cell += line + QStringLiteral("\r\n");
         }

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/db/TableAccess.h"
-#include "reference/ProfileWrap.h"
-#include "reference/ReportPageLayout.h"
+#include "ProfileServices.h"
+#include "platform/GridModel.h"
 #include <functional>
 
 namespace talvern {
@@ -20,8 +20,11 @@ struct ProfileDisplay {
     bool ShowGridFirst = false;
 };
 
-// Fills the frame's grid (display mode) with every row of `rows` from its current position.
-void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, ReportPageLayout& frame,
-                        ProfileWrap& wrap, const Kov1State& state);
+class ReportDisplayControls;
+
+// Fills the grid through the report frame's display mode with every row of `rows` from its current
+// position.
+void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, const ProfileServices& s,
+                        GridModel& grid, ReportDisplayControls* controls);
 
 } // namespace talvern

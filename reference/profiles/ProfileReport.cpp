@@ -2,9 +2,7 @@
 
 namespace talvern {
 
-ProfileReport::ProfileReport(PrinterDevice& printer, Dialogs& dialogs, Cursor& cursor, const Kov1State& state,
-                             const Clock& clock)
-    : frame_(printer, dialogs, cursor, state, clock)
+ProfileReport::ProfileReport(const ProfileServices& s) : frame_(s.printer, s.dialogs, s.cursor, s.state, s.clock)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "ProfileReportBoxes.h"
+#include "ProfileServices.h"
 #include "reference/ReportPageLayout.h"
 
 namespace talvern {
@@ -22,8 +23,7 @@ public:
         QString CodeCaption;       // empty for none
     };
 
-    ProfileReport(PrinterDevice& printer, Dialogs& dialogs, Cursor& cursor, const Kov1State& state,
-                  const Clock& clock);
+    explicit ProfileReport(const ProfileServices& s);
 
     // Sets up the printer, measures the columns and checks the width. False when the run ended there.
     [[nodiscard]] bool begin(const Layout& layout, const ProfileReportBoxes& boxes, const ProfileReportSizes& sizes);

@@ -1,7 +1,6 @@
 #include "SuppliersProfile.h"
 #include "ProfileDisplay.h"
 #include "ProfileReport.h"
-#include "core/Kov1State.h"
 #include "reference/ProfileWrap.h"
 
 namespace talvern {
@@ -11,25 +10,19 @@ const QString SupplierCode_S = QStringLiteral("SupplierCode_S");
 const QString SupplierTitle_S = QStringLiteral("SupplierTitle_S");
 } // namespace
 
-SuppliersProfile::SuppliersProfile(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
-                                   const Clock& clock)
-    : state_(state), dialogs_(dialogs), cursor_(cursor), printer_(printer), clock_(clock)
-{
-}
-
 void SuppliersProfile::selectSuppliers()
 {
-    Supp.Open(state_.MainDbPath, QStringLiteral("Select * from Suppliers order by SupplierCode_S"));
+    Supp.Open(s_.state.MainDbPath, QStringLiteral("Select * from Suppliers order by SupplierCode_S"));
 }
 
 QStringList SuppliersProfile::titleLines(int width, bool joined)
 {
-    ProfileWrap wrap(state_, printer_);
+    ProfileWrap wrap(s_.state, s_.printer);
     int count = 0;
     wrap.WrapLinesToPrinterWidth(width, count, trimBlanks(Supp.FieldText(SupplierTitle_S)));
     QStringList lines;
     for (int i = 1; i <= count; ++i) {
-        const QString& line = state_.WrappedLines.at(i);
+        const QString& line = s_.state.WrappedLines.at(i);
         if (!trimBlanks(line).isEmpty())
             lines << (joined ? trimBlanks(line) : line);
     }
@@ -40,10 +33,10 @@ QStringList SuppliersProfile::titleLines(int width, bool joined)
 
 bool SuppliersProfile::PrintSuppliersCodes(const SuppliersReportOptions& options)
 {
-    const std::optional<ProfileReportSizes> sizes = readProfileReportSizes(options.Boxes, dialogs_);
+    const std::optional<ProfileReportSizes> sizes = readProfileReportSizes(options.Boxes, s_.dialogs);
     if (!sizes)
         return false;
-    ProfileReport report(printer_, dialogs_, cursor_, state_, clock_);
+    ProfileReport report(s_);
     ProfileReport::Layout layout;
     layout.LeftMargin = 800;
     layout.BottomReserve = 3000;
@@ -75,8 +68,6 @@ bool SuppliersProfile::PrintSuppliersCodes(const SuppliersReportOptions& options
 
 void SuppliersProfile::FillSuppliersDisplay(GridModel& grid, ReportDisplayControls* controls)
 {
-    ReportPageLayout frame(printer_, dialogs_, cursor_, state_, clock_);
-    frame.SetDisplay(grid, controls);
     selectSuppliers();
     ProfileDisplay display;
     display.Caption = QStringLiteral("Suppliers Codes Display");
@@ -85,8 +76,7 @@ void SuppliersProfile::FillSuppliersDisplay(GridModel& grid, ReportDisplayContro
     display.TitleField = SupplierTitle_S;
     display.CodeText = [](const db::TableAccess& row) { return row.FieldText(SupplierCode_S); };
     display.ShowGridFirst = true;
-    ProfileWrap wrap(state_, printer_);
-    FillProfileDisplay(display, Supp, frame, wrap, state_);
+    FillProfileDisplay(display, Supp, s_, grid, controls);
 }
 
 } // namespace talvern

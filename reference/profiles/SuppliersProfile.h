@@ -1,14 +1,11 @@
 #pragma once
 #include "ProfileReportBoxes.h"
 #include "core/db/TableAccess.h"
-#include "platform/Clock.h"
-#include "platform/Cursor.h"
+#include "ProfileServices.h"
 #include "platform/GridModel.h"
-#include "platform/PrinterDevice.h"
 
 namespace talvern {
 
-struct Kov1State;
 class ReportDisplayControls;
 
 struct SuppliersReportOptions {
@@ -20,7 +17,7 @@ struct SuppliersReportOptions {
 // CODES" in the printer's current font, and as the grid display. Failures throw as in ChartsProfile.
 class SuppliersProfile {
 public:
-    SuppliersProfile(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, const Clock& clock);
+    explicit SuppliersProfile(const ProfileServices& services) : s_(services) {}
 
     // Prints the report; false when it was refused or ended before the last supplier.
     bool PrintSuppliersCodes(const SuppliersReportOptions& options);
@@ -35,11 +32,7 @@ private:
     // The supplier's printed lines: its title wrapped to the column, or joined into one line.
     QStringList titleLines(int width, bool joined);
 
-    Kov1State& state_;
-    Dialogs& dialogs_;
-    Cursor& cursor_;
-    PrinterDevice& printer_;
-    const Clock& clock_;
+    ProfileServices s_;
 };
 
 } // namespace talvern

@@ -8,6 +8,7 @@
 #include "platform/Cursor.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "reference/profiles/ProfileServices.h"
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +100,8 @@ public:
             out << describe(t);
         return out;
     }
+
+    talvern::ProfileServices services() { return {state, dialogs, cursor, printer, clock}; }
 
     QTemporaryDir dir;
     talvern::Kov1State state;

@@ -52,7 +52,7 @@ private slots:
             {"03.0005", "011020302", "  TRAVEL  "},
             {"04.0006", "030990001", "LIBRARY BOOKS"},
         });
-        ChartsProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        ChartsProfile profile(f.services());
         QVERIFY(profile.PrintChartsOfAccounts(newCodesByFund()));
 
         QCOMPARE(f.printer.jobsEnded(), 1);
@@ -132,7 +132,7 @@ private slots:
         ChartsReportOptions o = newCodesByFund();
         o.Codes = option;
         o.Selection = {ChartRowOption::AllRows, true, true};
-        ChartsProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        ChartsProfile profile(f.services());
         QVERIFY(profile.PrintChartsOfAccounts(o));
         const QStringList placed = f.page(1);
         QCOMPARE(placed.mid(7), captionsAndLines);
@@ -189,7 +189,7 @@ private slots:
         ChartsReportOptions o = newCodesByFund();
         o.Codes = ChartCodeOption::OldCode;
         o.Selection = {rows, sortByOldCode, fundFirst};
-        ChartsProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        ChartsProfile profile(f.services());
         QVERIFY(profile.PrintChartsOfAccounts(o));
         QStringList printed;
         for (const auto& t : f.printer.texts())
@@ -210,7 +210,7 @@ private slots:
         ChartsReportOptions o = newCodesByFund();
         o.Boxes.StartPage = QStringLiteral("13");
         o.Boxes.EndPage = QStringLiteral("14");
-        ChartsProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        ChartsProfile profile(f.services());
         QVERIFY(profile.PrintChartsOfAccounts(o));
 
         QCOMPARE(f.printer.sheetsPrinted(), 2);
@@ -239,7 +239,7 @@ private slots:
         // 768 + 60 + 1344 + 60 + 100 x 96.02 = 11834 fits the 11906 twips of A4; 101 characters do not.
         f.dialogs.expectMessage(Message{widthWarning(), QString(), MessageButtons::Ok, MessageIcon::None},
                                 MessageAnswer::Ok);
-        ChartsProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        ChartsProfile profile(f.services());
         QVERIFY(!profile.PrintChartsOfAccounts(newCodesByFund(QStringLiteral("101"))));
         QVERIFY(f.printer.texts().isEmpty());
         QCOMPARE(f.printer.jobsEnded(), 0);
@@ -275,7 +275,7 @@ private slots:
         ProfilesFixture f;
         f.addCharts({{"01.0001", "021030401", "SALARIES"}});
         f.dialogs.expectMessage(message);
-        ChartsProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        ChartsProfile profile(f.services());
         ChartsReportOptions o = newCodesByFund(titleChars);
         o.Boxes.FontSize = fontSize;
         QVERIFY(!profile.PrintChartsOfAccounts(o));
@@ -287,7 +287,7 @@ private slots:
     {
         ProfilesFixture f;
         f.addCharts({{"02.0002", std::nullopt, "BANK CHARGES"}});
-        ChartsProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        ChartsProfile profile(f.services());
         QVERIFY(profile.PrintChartsOfAccounts(newCodesByFund()));
         QCOMPARE(f.printer.jobsEnded(), 1);
         QVERIFY(f.printer.texts().isEmpty());
@@ -297,7 +297,7 @@ private slots:
     {
         ProfilesFixture f;
         f.state.MainDbPath = f.dir.filePath(QStringLiteral("Kov1999.db"));
-        ChartsProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        ChartsProfile profile(f.services());
         QVERIFY_THROWS_EXCEPTION(db::DbError, profile.PrintChartsOfAccounts(newCodesByFund()));
         QVERIFY(!f.cursor.isBusy());
         QCOMPARE(f.printer.jobsEnded(), 1);
@@ -321,7 +321,7 @@ private slots:
             file->execute(QStringLiteral("UPDATE Charts SET %1 = NULL WHERE %1 = ''").arg(QLatin1String(part)));
         file->execute(QStringLiteral("UPDATE Charts SET Chart1 = '', Chart2 = '' WHERE OldChartCode = '01.0004'"));
 
-        ChartsProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        ChartsProfile profile(f.services());
         QCOMPARE(profile.SplitNewChart(), 4);
         QCOMPARE(f.cursor.timesBusy(), 1);
         QVERIFY(!f.cursor.isBusy());
@@ -350,7 +350,7 @@ private slots:
         file->execute(QStringLiteral("UPDATE Charts SET Chart1 = NULL, Chart2 = NULL, Chart3 = NULL"));
         file->execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Charts WHEN NEW.OldChartCode = '01.0002' "
                                      "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-        ChartsProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        ChartsProfile profile(f.services());
         QVERIFY_THROWS_EXCEPTION(db::DbError, profile.SplitNewChart());
         QVERIFY(!f.cursor.isBusy());
         QCOMPARE(f.rows("Charts", {"OldChartCode", "Chart1", "Chart2", "Chart3"}),

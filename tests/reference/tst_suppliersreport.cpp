@@ -87,7 +87,7 @@ private slots:
         addSuppliers(f);
         // The report keeps the printer's current font.
         f.printer.setFontName(QStringLiteral("Arial"));
-        SuppliersProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        SuppliersProfile profile(f.services());
         QVERIFY(profile.PrintSuppliersCodes(twentyCharacters(joined)));
 
         QCOMPARE(f.printer.jobsEnded(), 1);
@@ -110,7 +110,7 @@ private slots:
         f.addSuppliers(suppliers);
         SuppliersReportOptions o = twentyCharacters();
         o.Boxes.EndPage = QStringLiteral("2");
-        SuppliersProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        SuppliersProfile profile(f.services());
         QVERIFY(!profile.PrintSuppliersCodes(o));
 
         QCOMPARE(f.printer.sheetsPrinted(), 2);
@@ -142,7 +142,7 @@ private slots:
             MessageAnswer::Ok);
         SuppliersReportOptions o = twentyCharacters();
         o.Boxes.TitleChars = QStringLiteral("83");
-        SuppliersProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        SuppliersProfile profile(f.services());
         QVERIFY(!profile.PrintSuppliersCodes(o));
         QVERIFY(f.printer.texts().isEmpty());
         QVERIFY(!f.cursor.isBusy());
@@ -159,7 +159,7 @@ private slots:
         f.dialogs.expectMessage(QStringLiteral("No of Characters in Title must be a whole number from 1 to 32767"));
         SuppliersReportOptions o = twentyCharacters();
         o.Boxes.TitleChars = QStringLiteral("0");
-        SuppliersProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        SuppliersProfile profile(f.services());
         QVERIFY(!profile.PrintSuppliersCodes(o));
         QVERIFY(f.printer.texts().isEmpty());
     }
@@ -167,7 +167,7 @@ private slots:
     void emptyTableEndsTheJobWithoutPages()
     {
         ProfilesFixture f;
-        SuppliersProfile profile(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        SuppliersProfile profile(f.services());
         QVERIFY(profile.PrintSuppliersCodes(twentyCharacters()));
         QCOMPARE(f.printer.jobsEnded(), 1);
         QVERIFY(f.printer.texts().isEmpty());
