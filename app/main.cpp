@@ -1,29 +1,20 @@
+#include "TaskForms.h"
 #include "core/DataDirectory.h"
 #include "core/Kov1State.h"
+#include "core/QuitProgram.h"
+#include "core/forms/MainForm.h"
 #include "core/forms/PwForm.h"
+#include "core/forms/VersForm.h"
 #include "platform/Clock.h"
+#include "platform/qt/PrinterSettings.h"
 #include "platform/qt/QtCursor.h"
 #include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtPrinterDevice.h"
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLabel>
+#include <memory>
 
 using namespace talvern;
-
-namespace {
-
-// Stands in for the splash until the main window exists.
-void showSplash()
-{
-    auto* splash = new QLabel(QStringLiteral("TALVERN SYSTEM (KOV)"));
-    splash->setObjectName(QStringLiteral("VersForm"));
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    splash->setAlignment(Qt::AlignCenter);
-    splash->resize(480, 240);
-    splash->show();
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -46,11 +37,27 @@ int main(int argc, char* argv[])
     SystemClock clock;
     QtDialogs dialogs;
     QtCursor cursor;
-    const EndProgram endProgram = [] { QCoreApplication::exit(0); };
+    QtPrinterDevice printer(dataDirectory + QStringLiteral("Reports"));
+    printer.setPrinterName(PrinterSettings::printerName());
+    TaskFormRegistry forms;
+    registerTaskForms(forms);
+    const EndProgram endProgram = quitProgram();
+
+    std::unique_ptr<MainForm> mainForm;
+    auto openMainForm = [&] {
+        mainForm = std::make_unique<MainForm>(MainFormServices{
+            state, dialogs, clock, cursor, printer, forms, endProgram, [] { return PrinterSettings::printerName(); },
+            [](const QString& name) { PrinterSettings::setPrinterName(name); }});
+        mainForm->showMaximized();
+    };
 
     auto* login = new PwForm(state, dialogs, clock, cursor, dataDirectory, endProgram);
     login->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(login, &PwForm::loggedIn, &app, showSplash);
+    QObject::connect(login, &PwForm::loggedIn, &app, [&] {
+        auto* splash = new VersForm;
+        QObject::connect(splash, &VersForm::proceed, &app, openMainForm);
+        splash->show();
+    });
     login->show();
     return app.exec();
 }

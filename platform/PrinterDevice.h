@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QImage;
+
 namespace talvern {
 
 enum class PageOrientation { Portrait, Landscape };
@@ -44,6 +46,8 @@ public:
 
     // Places text with its top-left at (CurrentX, CurrentY); CurrentX then moves past it.
     virtual void print(const QString& text) = 0;
+    // Places an image with its top-left at (CurrentX, CurrentY), drawn widthTwips by heightTwips.
+    virtual void printImage(const QImage& image, int widthTwips, int heightTwips) = 0;
     virtual void newPage() = 0;
     // Ends the job; a job that printed nothing leaves no output.
     virtual void endDocument() = 0;

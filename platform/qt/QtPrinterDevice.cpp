@@ -2,6 +2,7 @@
 #include "PrinterSettings.h"
 #include "ReportFileName.h"
 #include <QDir>
+#include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -124,6 +125,17 @@ void QtPrinterDevice::print(const QString& text)
         }
     }
     setCurrentX(currentX() + font.width(text));
+}
+
+void QtPrinterDevice::printImage(const QImage& image, int widthTwips, int heightTwips)
+{
+    if (!device_)
+        startJob();
+    for (; pendingBreaks_ > 0; --pendingBreaks_) {
+        applyPageLayout();
+        device_->newPage();
+    }
+    painter_.drawImage(QRectF(currentX(), currentY(), widthTwips, heightTwips), image);
 }
 
 void QtPrinterDevice::newPage()

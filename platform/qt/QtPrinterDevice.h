@@ -31,6 +31,7 @@ public:
     int textWidth(const QString& text) const override;
     int textHeight(const QString& text) const override;
     void print(const QString& text) override;
+    void printImage(const QImage& image, int widthTwips, int heightTwips) override;
     void newPage() override;
     void endDocument() override;
     int page() const override { return page_; }

@@ -22,6 +22,11 @@ void RecordingPrinter::print(const QString& text)
     setCurrentX(currentX() + textWidth(text));
 }
 
+void RecordingPrinter::printImage(const QImage& image, int widthTwips, int heightTwips)
+{
+    images_.append(PlacedImage{job_, page_, currentX(), currentY(), widthTwips, heightTwips, image});
+}
+
 void RecordingPrinter::newPage()
 {
     ++newPageCalls_;
@@ -35,6 +40,8 @@ void RecordingPrinter::endDocument()
     bool printedAny = false;
     for (const auto& t : texts_)
         printedAny = printedAny || t.job == job_;
+    for (const auto& i : images_)
+        printedAny = printedAny || i.job == job_;
     lastOutput_ = printedAny ? QStringLiteral("recording:%1").arg(jobName_) : QString();
     ++jobsEnded_;
     ++job_;
@@ -64,6 +71,7 @@ int RecordingPrinter::sheetsPrinted(int job) const
 void RecordingPrinter::clear()
 {
     texts_.clear();
+    images_.clear();
     job_ = 1;
     page_ = 1;
     jobsEnded_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "../FontState.h"
+#include <QImage>
 #include <QList>
 
 namespace talvern {
@@ -23,15 +24,27 @@ public:
         PageOrientation orientation = PageOrientation::Portrait;
     };
 
+    struct PlacedImage {
+        int job = 0;
+        int page = 0;
+        int x = 0;
+        int y = 0;
+        int width = 0;   // twips
+        int height = 0;
+        QImage image;
+    };
+
     int textWidth(const QString& text) const override;
     int textHeight(const QString& text) const override;
     void print(const QString& text) override;
+    void printImage(const QImage& image, int widthTwips, int heightTwips) override;
     void newPage() override;
     void endDocument() override;
     int page() const override { return page_; }
     QString lastOutput() const override { return lastOutput_; }
 
     const QList<PlacedText>& texts() const { return texts_; }
+    const QList<PlacedImage>& images() const { return images_; }
     // Texts of one page of one job, in the order printed.
     QList<PlacedText> textsOn(int page, int job = 1) const;
     // Number of sheets that received at least one text in a job.
@@ -43,6 +56,7 @@ public:
 
 private:
     QList<PlacedText> texts_;
+    QList<PlacedImage> images_;
     int job_ = 1;
     int page_ = 1;
     int jobsEnded_ = 0;

@@ -1,0 +1,4 @@
+set(mainwindow_helpers ${CMAKE_CURRENT_LIST_DIR}/LoginFixture.h ${CMAKE_CURRENT_LIST_DIR}/MainWindowFixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/MainWindowDriver.h)
+talvern_add_test(test_mainwindow_dispatch SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mainwindow_dispatch.cpp
+                 ${mainwindow_helpers} LIBS talvern_core_forms talvern_platform_testing)
