@@ -1,0 +1,447 @@
+#include "EditLoad.h"
+#include "CardFileReader.h"
+#include "CardPeriod.h"
+#include "CardRecognition.h"
+#include "CardValidator.h"
+#include "EditRunControls.h"
+#include "EditRunLines.h"
+#include "LoadRunWriter.h"
+#include "OperatorCardFiles.h"
+#include "StarRule.h"
+#include "core/Kov1State.h"
+#include "platform/Cursor.h"
+#include "platform/Dialogs.h"
+#include "platform/GridModel.h"
+#include "platform/PrinterDevice.h"
+#include "reference/ReportPageLayout.h"
+#include <QFileInfo>
+#include <cmath>
+#include <stdexcept>
+
+namespace talvern {
+
+namespace {
+const QString DataTypeEntries[] = {
+    QStringLiteral("R - Cash Transaction (Receipt)"), QStringLiteral("P - Cash Transaction (Payment)"),
+    QStringLiteral("J - Cash Transaction (Journal)"), QStringLiteral("V - CRIV"),
+    QStringLiteral("S - Salary Breakdown"),           QStringLiteral("U - Invalid Data Type")};
+
+QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString runTitle(const Kov1State& state, int dataTypeIndex)
+{
+    const QString entry = DataTypeEntries[dataTypeIndex];
+    const int month = state.ProcessMonth.toInt();
+    return (entry.mid(3).trimmed() + QStringLiteral(" Edit Run (")).toUpper() + state.MonthNames.value(month)
+           + QLatin1Char(' ') + QString::number(state.ProcessYear) + QLatin1Char(')');
+}
+} // namespace
+
+EditLoad::EditLoad(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, GridModel& grid,
+                   EditRunControls& controls, const Clock& clock)
+    : state_(state), dialogs_(dialogs), cursor_(cursor), printer_(printer), grid_(grid), controls_(controls),
+      clock_(clock)
+{
+}
+
+EditLoad::~EditLoad() = default;
+
+QString EditLoad::missingFilesText(const QStringList& operators)
+{
+    return QStringLiteral("No card file found for: ") + operators.join(QStringLiteral(", "));
+}
+
+void EditLoad::CloseReportDisplay()
+{
+    if (layout_)
+        layout_->CloseReportDisplay();
+}
+
+const CardValidator& EditLoad::validator()
+{
+    if (!validator_) {
+        // The codes are read once per run, at the first card that needs them.
+        codes_ = ReferenceCodes::loadFrom(state_.MainDbPath);
+        validator_ = std::make_unique<CardValidator>(*codes_, CardPeriod::fromState(state_));
+        validator_->setStatusSink([this](std::string_view text) {
+            if (text.data() == lastStatus_)
+                return;
+            lastStatus_ = text.data();
+            controls_.setStatusLine(latin1(text));
+        });
+    }
+    return *validator_;
+}
+
+EditRunOutcome EditLoad::run(const EditRunChoices& choices)
+{
+    if (choices.isLoadRun() && !writer_)
+        throw std::logic_error("The load run is not available.");
+    BusyGuard busy(cursor_);
+    choices_ = choices;
+    display_ = choices.Display;
+    loadRun_ = choices.isLoadRun();
+    outputEnded_ = false;
+    codes_.reset();
+    validator_.reset();
+    lastStatus_ = nullptr;
+    CurrentBatch.clear();
+    BatchCardCount = ValidCount = InvalidCount = 0;
+    BatchTotal = Currency();
+    SummaryInProgress = false;
+    HeadingInitials.clear();
+    HeadingTitle.clear();
+    CardBuffer.clear();
+    CardBatch.clear();
+
+    EditRunOutcome outcome;
+    const OperatorCardFiles files(state_, choices.List1, choices.SelectedOperators);
+    outcome.SkippedOperators = files.skipped();
+    if (!files.skipped().isEmpty())
+        dialogs_.ask(Message{QStringLiteral("These operators are passed over:") + QStringLiteral("\r\n")
+                                 + files.skipped().join(QStringLiteral("\r\n")),
+                             QStringLiteral("Operators Passed Over"), MessageButtons::Ok, MessageIcon::Exclamation});
+
+    // The printer is set as for every edit run, also when the report goes to the grid.
+    printer_.setFontName(QStringLiteral("Courier New"));
+    printer_.setOrientation(PageOrientation::Landscape);
+    setUpLayout();
+    try {
+        if (display_) {
+            setUpGrid();
+        } else if (!setUpPrinter()) {
+            return outcome;
+        }
+        if (loadRun_ && !writer_->InitLoadRun(choices_)) {
+            layout_->EndReport();
+            return outcome;
+        }
+
+        for (const OperatorCardFiles::Operator& op : files.operators()) {
+            OperatorIndex = op.OperatorIndex;
+            CardFilePath = op.CardFilePath;
+            state_.OperatorInitials = op.OperatorInitials;
+            if (!QFileInfo::exists(CardFilePath) || QFileInfo(CardFilePath).isDir()) {
+                outcome.MissingOperators << op.Entry.trimmed();
+                continue;
+            }
+            if (choices_.SelectedDataTypes.isEmpty())
+                continue;
+            readCardFile(CardFilePath);
+            ++outcome.FilesRead;
+            if (!processOperator(op.OperatorIndex, op.Entry))
+                return outcome;
+        }
+        cards_.clear();
+        if (!outputStep(BatchSummary(true)))
+            return outcome;
+        if (!outputEnded_)
+            layout_->EndReport();
+        if (loadRun_)
+            writer_->finishLoadRun();
+        outcome.ReachedEnd = !outputEnded_;
+    } catch (...) {
+        cards_.clear();
+        if (display_)
+            layout_->EndReport();  // the grid is shown, so that "&Close Display" leads back
+        else
+            layout_.reset();       // ends the print job; what was sent stays sent
+        throw;
+    }
+    if (!outcome.MissingOperators.isEmpty())
+        controls_.setStatusLine(missingFilesText(outcome.MissingOperators));
+    return outcome;
+}
+
+void EditLoad::setUpLayout()
+{
+    layout_ = std::make_unique<ReportPageLayout>(printer_, dialogs_, cursor_, state_, clock_);
+    ReportPageLayout& l = *layout_;
+    l.SetDisplay(grid_, &controls_);
+    l.FontName = QStringLiteral("Courier New");
+    l.LandscapeA4 = true;
+    l.BodyFontSize = choices_.FontSize.trimmed().toInt();
+    l.LeftMargin = 500;
+    l.TopMargin = 400;
+    l.BottomReserve = 1400;
+    l.ColumnGap = 60;
+    l.HeadingSpacing = 10;
+    l.WidthWarning = WidthWarningVariant::YesNo;
+    l.ReportCode = QStringLiteral("(RKOV 03)");
+    l.StartPage = choices_.StartPage;
+    l.EndPage = choices_.EndPage;
+    l.StartPageAlsoRequires = [this] { return startPageBatchMatches(); };
+    l.Heading.PageTextOffset = 500;
+    l.Heading.PageText = [this](int page) {
+        const QString batch = SummaryInProgress ? latin1(CurrentBatch) : latin1(CardBuffer.field(CommonCard::BatchNo));
+        return QStringLiteral("Batch ") + batch + QStringLiteral(", Page ") + QString::number(page);
+    };
+    l.Heading.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
+    l.Heading.SystemLineCentredOn = QStringLiteral("TALVERN SYSTEM");
+    l.Heading.TitleSizeStep = 0;
+    l.Heading.CaptionsUnderlined = false;
+    l.Heading.Captions = [this](ReportPageLayout& layout) { PrintCaptionBlock(layout); };
+    l.CustomHeading = [this](ReportPageLayout& layout) { PrintEditRunHeading(layout); };
+    l.DisplayCaption = QStringLiteral("Data Types Edit Screen");
+    l.GridColumns = {{QStringLiteral("Loc No"), 500},
+                     {latin1(EditRunLines::TensRuler) + QStringLiteral("\r\n") + latin1(EditRunLines::UnitsRuler), 10000}};
+    l.GridHeaderHeight = 600;
+}
+
+bool EditLoad::setUpPrinter()
+{
+    controls_.showPrintControls();
+    ReportPageLayout& l = *layout_;
+    l.SetUpReportPrinter();
+    LocColumnWidth = l.RunWidth(QLatin1Char('X'), 7);
+    DetailLineWidth = l.RunWidth(QLatin1Char('X'), 95);
+    l.RightEdge = l.LeftMargin + DetailLineWidth;
+    l.RequiredWidth = LocColumnWidth + l.ColumnGap + DetailLineWidth + l.ColumnGap;
+    if (!l.CheckReportWidth())
+        return false;
+    LocX = l.LeftMargin;
+    DetailX = LocX + LocColumnWidth + l.ColumnGap;
+    SummaryX = static_cast<int>(std::lround(DetailLineWidth / 3.0 + DetailX + l.ColumnGap));
+    return true;
+}
+
+void EditLoad::setUpGrid() { layout_->SetUpReportGrid(); }
+
+void EditLoad::readCardFile(const QString& path)
+{
+    CardFileReader reader;
+    if (!reader.open(path))
+        throw std::runtime_error(QStringLiteral("The card file %1 cannot be read.").arg(path).toStdString());
+    cards_.clear();
+    HeldCard held{VoucherCard(), 0};
+    while (reader.next(held.card)) {
+        held.position = reader.CardPosition();
+        // Every pass reads the card as the rule leaves it; applying it once gives the same card.
+        StarRule(held.card);
+        cards_.push_back(held);
+    }
+}
+
+bool EditLoad::processOperator(int operatorIndex, const QString& entry)
+{
+    OperatorIndex = operatorIndex;
+    for (int index : choices_.SelectedDataTypes) {
+        if (index < 0 || index > 5)
+            continue;
+        if (!pass(static_cast<CardDataType>(index), entry))
+            return false;
+    }
+    return true;
+}
+
+bool EditLoad::pass(CardDataType type, const QString& entry)
+{
+    DataType = type;
+    RunTitle = runTitle(state_, dataTypeIndex(type));
+    layout_->PageStarted = false;
+    layout_->PageNo = 0;
+    CardPosition = 0;
+    if (display_ && !outputEnded_) {
+        layout_->AddReportGridRow();
+        layout_->AddReportGridRow({QString(), RunTitle + QStringLiteral(" - ") + entry});
+        layout_->AddReportGridRow();
+    }
+    for (const HeldCard& held : cards_)
+        if (!processCard(held, type))
+            return false;
+    return true;
+}
+
+bool EditLoad::processCard(const HeldCard& held, CardDataType type)
+{
+    CardBuffer = held.card;
+    CardPosition = held.position;
+    CardRecType = CardBuffer.at(type == CardDataType::StoresIssue ? StoresIssueCard::RecType.first
+                                                                   : CashCard::RecType.first);
+    CardBatch.assign(CardBuffer.field(CommonCard::BatchNo));
+    if (!belongsToPass(CardBuffer, type))
+        return true;
+    if (type == CardDataType::Invalid) {
+        Errors.reset();
+        Errors.add("Data Types Not Valid");
+    } else {
+        validator().validate(type, CardBuffer, Errors);
+    }
+    EditRunLines::BuildPrintLine(CardBuffer, type, CardPrintLine);
+    if (!CheckBatchChange())
+        return false;
+    ++BatchCardCount;
+    HeadingInitials = state_.OperatorInitials;
+    HeadingTitle = RunTitle;
+    return AfterValidation();
+}
+
+bool EditLoad::outputStep(bool frameWentOn)
+{
+    if (!frameWentOn)
+        outputEnded_ = true;
+    return !outputEnded_ || loadRun_;
+}
+
+bool EditLoad::CheckBatchChange()
+{
+    if (CardBatch == CurrentBatch)
+        return true;
+    if (!outputStep(BatchSummary(false)))
+        return false;
+    CurrentBatch = CardBatch;
+    BatchCardCount = 0;
+    BatchTotal = Currency();
+    ValidCount = 0;
+    InvalidCount = 0;
+    layout_->PageStarted = false;
+    layout_->PageNo = 0;
+    return true;
+}
+
+bool EditLoad::BatchSummary(bool endOfRun)
+{
+    if (BatchCardCount == 0 || outputEnded_)
+        return true;
+    const QString lines[] = {
+        QStringLiteral("No in Batch:- ") + latin1(CurrentBatch) + QStringLiteral(" = ") + QString::number(BatchCardCount),
+        QStringLiteral("Batch Total for Valid Records only = ") + EditRunLines::BatchTotalText(BatchTotal),
+        QStringLiteral("No of Valid Records Processed = ") + QString::number(ValidCount),
+        QStringLiteral("No of InValid Records Processed = ") + QString::number(InvalidCount)};
+    ReportPageLayout& l = *layout_;
+    if (display_) {
+        for (const QString& line : lines)
+            l.AddReportGridRow({QString(), line});
+        return true;
+    }
+    SummaryInProgress = true;
+    bool wentOn = true;
+    for (int i = 0; i < 4 && wentOn; ++i) {
+        if (i == 0)
+            wentOn = l.AdvanceThenCheckPage(2);
+        else if (endOfRun)
+            l.LineY += l.LineStep;  // the last summary stays on the page of its first line
+        else
+            wentOn = l.AdvanceThenCheckPage(1);
+        if (wentOn)
+            l.PrintReportText(SummaryX, l.LineY, lines[i]);
+    }
+    SummaryInProgress = false;
+    return wentOn;
+}
+
+bool EditLoad::AfterValidation()
+{
+    if (Errors.valid()) {
+        if (loadRun_)
+            writer_->WriteValidCard(CardBuffer, DataType, currentLocNo(), state_.OperatorInitials);
+        BatchTotal += EditRunLines::SignedBatchAmount(CardBuffer, DataType);
+        ++ValidCount;
+        if (!choices_.IncludeValidRecords || outputEnded_)
+            return true;
+        if (display_) {
+            GridValidCardRow();
+            return true;
+        }
+        return outputStep(PrintValidCardLine());
+    }
+    ++InvalidCount;
+    if (outputEnded_)
+        return true;
+    if (display_) {
+        GridCardRows();
+        return true;
+    }
+    return outputStep(PrintCardLines());
+}
+
+QString EditLoad::cardPrintLine() const { return latin1(CardPrintLine); }
+
+QString EditLoad::currentLocNo() const
+{
+    return EditRunLines::LocNo(DataType, CardPosition, choices_.List3.value(OperatorIndex));
+}
+
+bool EditLoad::PrintCardLines()
+{
+    ReportPageLayout& l = *layout_;
+    for (int i = 1; i <= Errors.ErrorCount; ++i) {
+        if (!l.AdvanceReportLine(1))
+            return false;
+        if (i == 1) {
+            l.PrintReportText(LocX + l.ColumnGap, l.LineY, currentLocNo());
+            l.PrintReportText(DetailX + l.ColumnGap, l.LineY, cardPrintLine());
+            l.LineY += l.LineStep;
+        }
+        l.PrintReportText(SummaryX + l.ColumnGap, l.LineY, latin1(Errors.message(i)));
+    }
+    return true;
+}
+
+bool EditLoad::PrintValidCardLine()
+{
+    ReportPageLayout& l = *layout_;
+    if (!l.AdvanceThenCheckPage(1))
+        return false;
+    l.PrintReportText(LocX + l.ColumnGap, l.LineY, QString::number(CardPosition));
+    l.PrintReportText(DetailX + l.ColumnGap, l.LineY, cardPrintLine());
+    return true;
+}
+
+void EditLoad::GridCardRows()
+{
+    ReportPageLayout& l = *layout_;
+    for (int i = 1; i <= Errors.ErrorCount; ++i) {
+        if (i == 1)
+            l.AddReportGridRow({QString::number(CardPosition), CardBuffer.toQString()});
+        l.AddReportGridRow({QString(), latin1(Errors.message(i))});
+    }
+}
+
+void EditLoad::GridValidCardRow() { layout_->AddReportGridRow({currentLocNo(), CardBuffer.toQString()}); }
+
+bool EditLoad::startPageBatchMatches() const
+{
+    const QString startBatch = choices_.StartBatch.trimmed();
+    if (startBatch.isEmpty())
+        return true;
+    return (QStringLiteral("00") + startBatch).right(2) == latin1(CardBatch);
+}
+
+void EditLoad::PrintEditRunHeading(ReportPageLayout& l)
+{
+    const QString initials = SummaryInProgress ? HeadingInitials : state_.OperatorInitials;
+    l.Heading.CentreLabel = QStringLiteral("Zovuderu Daroda (") + initials + QLatin1Char(')');
+    l.Heading.Title = SummaryInProgress ? HeadingTitle : RunTitle;
+    l.PrintStandardHeading();
+}
+
+void EditLoad::PrintCaptionBlock(ReportPageLayout& l)
+{
+    l.LineY += l.LineStep;
+    if (SummaryInProgress)
+        return;
+    const int x = DetailX + l.ColumnGap;
+    QString tens = latin1(EditRunLines::TensRuler);
+    QString units = latin1(EditRunLines::UnitsRuler);
+    if (DataType != CardDataType::Invalid) {
+        const EditRunLines::CaptionBlock& block = EditRunLines::ColumnCaptions()[dataTypeIndex(DataType)];
+        l.LineY += l.LineStep;
+        l.PrintReportText(x, l.LineY, latin1(block.line1));
+        l.LineY += l.LineStep;
+        l.PrintReportText(x, l.LineY, latin1(block.line2));
+        tens = latin1(block.tens);
+        units = latin1(block.units);
+    }
+    l.LineY += l.LineStep;
+    l.PrintReportText(l.LeftMargin, l.LineY, QStringLiteral("Loc"));
+    l.PrintReportText(x, l.LineY, tens);
+    l.SetUnderline(true);
+    l.LineY += l.LineStep;
+    l.PrintReportText(l.LeftMargin, l.LineY, QStringLiteral("No"));
+    l.PrintReportText(x, l.LineY, units);
+    l.LineY += l.LineStep;
+    l.SetUnderline(false);
+}
+
+} // namespace talvern

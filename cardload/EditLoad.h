@@ -1,0 +1,140 @@
+#pragma once
+#include "CardErrors.h"
+#include "CardLayout.h"
+#include "EditRunChoices.h"
+#include "ReferenceCodes.h"
+#include "VoucherCard.h"
+#include "core/db/Currency.h"
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvern {
+
+class Clock;
+class CardValidator;
+class Cursor;
+class Dialogs;
+class EditRunControls;
+class GridModel;
+class LoadRunWriter;
+class PrinterDevice;
+class ReportPageLayout;
+struct Kov1State;
+
+// How a run ended and what the status line says of it.
+struct EditRunOutcome {
+    bool ReachedEnd = false;          // false: the width question or the End Page ended it
+    QStringList MissingOperators;     // selected operators without a card file, as listed
+    QStringList SkippedOperators;     // operators passed over, each with the reason
+    int FilesRead = 0;                // card files opened (each at most once per run)
+};
+
+// The edit run of the operators' card files (and, through a LoadRunWriter, the load run): every
+// selected operator's file is read once and then passed over once per selected data type; each card
+// of the pass's type is validated and the rejected cards (and on request the valid ones) are printed
+// with their messages through ReportPageLayout or shown in the grid, with a summary per batch.
+class EditLoad {
+public:
+    EditLoad(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, GridModel& grid,
+             EditRunControls& controls, const Clock& clock);
+    ~EditLoad();
+    EditLoad(const EditLoad&) = delete;
+    EditLoad& operator=(const EditLoad&) = delete;
+
+    // The load run's storage; without one a "&Load" run is refused (see run()).
+    void setLoadRunWriter(LoadRunWriter* writer) { writer_ = writer; }
+    LoadRunWriter* loadRunWriter() const { return writer_; }
+
+    // One whole run. Throws what the data source throws (db::DbError) or std::runtime_error for a card
+    // file that exists but cannot be read, and std::logic_error for a load run without a writer.
+    EditRunOutcome run(const EditRunChoices& choices);
+    // "&Close Display": back from the grid of the last display run to the selection controls.
+    void CloseReportDisplay();
+
+    // The status line's text when selected operators had no card file.
+    static QString missingFilesText(const QStringList& operators);
+
+private:
+    struct HeldCard {
+        VoucherCard card;
+        std::int64_t position;
+    };
+
+    void setUpLayout();
+    bool setUpPrinter();
+    void setUpGrid();
+    void readCardFile(const QString& path);
+    bool processOperator(int operatorIndex, const QString& entry);
+    bool pass(CardDataType type, const QString& entry);
+    bool processCard(const HeldCard& held, CardDataType type);
+
+    bool CheckBatchChange();
+    bool BatchSummary(bool endOfRun);
+    bool AfterValidation();
+    bool PrintCardLines();
+    bool PrintValidCardLine();
+    void GridCardRows();
+    void GridValidCardRow();
+    void PrintCaptionBlock(ReportPageLayout& layout);
+    void PrintEditRunHeading(ReportPageLayout& layout);
+    bool startPageBatchMatches() const;
+
+    // False when the run must stop: the End Page ended the report of an edit run. A load run goes on
+    // storing with its output ended.
+    bool outputStep(bool frameWentOn);
+    bool printing() const { return !display_ && !outputEnded_; }
+    QString cardPrintLine() const;
+    QString currentLocNo() const;
+    const CardValidator& validator();
+
+    Kov1State& state_;
+    Dialogs& dialogs_;
+    Cursor& cursor_;
+    PrinterDevice& printer_;
+    GridModel& grid_;
+    EditRunControls& controls_;
+    const Clock& clock_;
+    LoadRunWriter* writer_ = nullptr;
+    std::unique_ptr<ReportPageLayout> layout_;
+    std::optional<ReferenceCodes> codes_;
+    std::unique_ptr<CardValidator> validator_;
+    std::vector<HeldCard> cards_;
+    const char* lastStatus_ = nullptr;
+
+    // ---- Run state.
+    EditRunChoices choices_;
+    bool display_ = false;
+    bool loadRun_ = false;
+    bool outputEnded_ = false;
+    int OperatorIndex = 0;
+    QString CardFilePath;
+    CardDataType DataType = CardDataType::Receipt;
+    QString RunTitle;
+    VoucherCard CardBuffer;
+    std::int64_t CardPosition = 0;
+    char CardRecType = ' ';
+    std::string CardBatch;
+    CardErrors Errors;
+    std::string CardPrintLine;
+    std::string CurrentBatch;  // "" before the first card, which therefore always starts a batch
+    std::int64_t BatchCardCount = 0;
+    Currency BatchTotal;
+    std::int64_t ValidCount = 0;
+    std::int64_t InvalidCount = 0;
+    QString HeadingInitials;
+    QString HeadingTitle;
+    bool SummaryInProgress = false;
+    // Layout of print mode, in twips.
+    int LocColumnWidth = 0;
+    int DetailLineWidth = 0;
+    int LocX = 0;
+    int DetailX = 0;
+    int SummaryX = 0;
+};
+
+} // namespace talvern

@@ -1,0 +1,28 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace talvern {
+
+// What an edit or load run reads off the edit form when it starts.
+struct EditRunChoices {
+    static inline const QString LoadCaption = QStringLiteral("&Load");
+
+    QString Command2Caption;          // "&Load" makes a load run, any other caption an edit run
+    QStringList List1;                // the operators as listed: surname, a blank, the other names
+    QStringList List3;                // each operator's UserCode2_U, in step with List1
+    QList<int> SelectedOperators;     // List1 indexes, in list order
+    QList<int> SelectedDataTypes;     // List2 indexes, 0 R, 1 P, 2 J, 3 V, 4 S, 5 U, in list order
+    bool IncludeValidRecords = false; // Check1
+    bool InitialiseMonth = false;     // Check2, read by the load run
+    QString StartBatch;               // Text3
+    QString StartPage;                // Text1
+    QString EndPage;                  // Text2
+    QString FontSize = QStringLiteral("10");  // Combo1
+    bool Display = false;             // Option2 "Display"
+
+    bool isLoadRun() const { return Command2Caption == LoadCaption; }
+};
+
+} // namespace talvern

@@ -1,0 +1,17 @@
+#pragma once
+#include "reference/ReportDisplayControls.h"
+#include <QString>
+
+namespace talvern {
+
+// The edit form as the run changes it: besides the display mode's controls, the print mode's
+// controls and the status line the validators write into.
+class EditRunControls : public ReportDisplayControls {
+public:
+    // Print mode: "&Close Display" hidden; the run and return buttons, the three boxes and both
+    // check boxes shown.
+    virtual void showPrintControls() = 0;
+    virtual void setStatusLine(const QString& text) = 0;
+};
+
+} // namespace talvern

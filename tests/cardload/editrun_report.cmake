@@ -1,0 +1,6 @@
+# The edit run: its report lines, the printed and displayed report driven through the edit form,
+# the run's decisions, and one report read back from its PDF.
+set(editrun_fixture ${CMAKE_CURRENT_LIST_DIR}/EditRunFixture.h ${CMAKE_CURRENT_LIST_DIR}/CardTestText.h)
+talvern_add_test(test_editrun_lines SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editrunlines.cpp LIBS talvern_cardload)
+talvern_add_test(test_editrun_print SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editrunprint.cpp ${editrun_fixture}
+                 LIBS talvern_cardload_forms talvern_platform_testing)
