@@ -1,3 +1,11 @@
 talvern_add_test(test_editcheck
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editcheck.cpp ${CMAKE_CURRENT_LIST_DIR}/EditCheckFixture.h
   LIBS talvern_editcheck talvern_platform_testing)
+talvern_add_test(test_checkform
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_checkform.cpp ${CMAKE_CURRENT_LIST_DIR}/EditCheckFixture.h
+  LIBS talvern_editcheck_forms talvern_platform_testing)
+# Reads the printed PDF back with the poppler tools, through the probe the Qt printer's own test uses.
+talvern_add_test(test_editcheck_pdf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editcheckpdf.cpp ${CMAKE_CURRENT_LIST_DIR}/EditCheckFixture.h
+          ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.h ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.cpp
+  LIBS talvern_editcheck talvern_platform_qt talvern_platform_testing)

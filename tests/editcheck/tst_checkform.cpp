@@ -1,0 +1,142 @@
+#include "EditCheckFixture.h"
+#include "editcheck/forms/CheckForm.h"
+#include "platform/testing/RecordingPrinter.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace talvern;
+
+// The form driven through its real controls, offscreen.
+class TestCheckForm : public QObject {
+    Q_OBJECT
+
+    struct Form : EditCheckFixture {
+        RecordingPrinter printer;
+        ScriptedDialogs dialogs;
+        PlainCursor cursor;
+        CheckForm form{state, dialogs, cursor, printer};
+
+        template <typename W>
+        W* control(const char* name)
+        {
+            W* w = form.findChild<W*>(QString::fromLatin1(name));
+            if (!w)
+                qFatal("no control %s", name);
+            return w;
+        }
+        QPushButton* button(const char* name) { return control<QPushButton>(name); }
+        bool shown(const char* name) { return control<QWidget>(name)->isVisibleTo(&form); }
+        void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+        void choose(const char* option) { control<QRadioButton>(option)->click(); }
+        QStringList gridRows()
+        {
+            QStringList rows;
+            for (int r = 0; r < form.grid().rows(); ++r)
+                rows.append(form.grid().rowTexts(r).join(QLatin1Char('|')));
+            return rows;
+        }
+        bool ready() { return shown("Command2") && shown("Command3") && !shown("Command1") && !shown("MSFlexGrid1"); }
+        bool displaying() { return !shown("Command2") && !shown("Command3") && shown("Command1") && shown("MSFlexGrid1"); }
+    };
+
+private slots:
+    void controlsAtLoad()
+    {
+        Form f;
+        QCOMPARE(f.form.objectName(), QStringLiteral("CheckForm"));
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Check Form"));
+        QCOMPARE(f.control<QLabel>("Label10")->text(), QStringLiteral("Processing Month:- "));
+        QCOMPARE(f.control<QLabel>("Label11")->text(), QStringLiteral("JUNE 2026"));
+        QCOMPARE(f.control<QLabel>("Label2")->text(), QStringLiteral("Data Type"));
+        QCOMPARE(f.control<QLabel>("Label6")->text(), QStringLiteral("Report Mode"));
+        QStringList types;
+        for (int i = 0; i < f.control<QListWidget>("List2")->count(); ++i)
+            types << f.control<QListWidget>("List2")->item(i)->text();
+        QCOMPARE(types, QStringList({"R - Cash Transaction (Receipt)", "P - Cash Transaction (Payment)",
+                                     "J - Cash Transaction (Journal)", "V - CRIV", "S - Salary Breakdown"}));
+        QCOMPARE(f.control<QListWidget>("List2")->selectionMode(), QAbstractItemView::MultiSelection);
+        QCOMPARE(f.control<QRadioButton>("Option1")->text(), QStringLiteral("Print"));
+        QVERIFY(f.control<QRadioButton>("Option1")->isChecked());
+        QCOMPARE(f.control<QRadioButton>("Option2")->text(), QStringLiteral("Display"));
+        QCOMPARE(f.button("Command2")->text(), QStringLiteral("&Check"));
+        QCOMPARE(f.button("Command3")->text(), QStringLiteral("Prev. Screen"));
+        QCOMPARE(f.button("Command1")->text(), QStringLiteral("&Close Display"));
+        QVERIFY(f.form.findChild<QWidget*>(QStringLiteral("Frame1")));
+        QVERIFY(f.ready());
+        // 7830 x 3435 twips at 15 twips a pixel; the buttons where the form places them.
+        QCOMPARE(f.form.size(), QSize(522, 229));
+        QCOMPARE(f.button("Command2")->geometry(), QRect(147, 186, 52, 22));
+    }
+
+    void displayThenCloseOnlyWhileDisplaySelected()
+    {
+        Form f;
+        f.add({{"01", "100.00"}, {"01", "100.00", 20260601, "1", "P", "1"}, {"03", "2.50", 20260620, "1", "S"}});
+        f.form.show();
+        f.choose("Option2");
+        f.click("Command2");
+        QVERIFY(f.displaying());
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Edit Check (June 2026)"));
+        QCOMPARE(f.control<QWidget>("MSFlexGrid1")->pos(), QPoint(0, 0));
+        const QStringList rows{"Batch No|No in Batch|Total Amount", "||", " 1|    2|         200.00", "  |     |",
+                               " 3|    1|           2.50", "TOTAL|    3|         202.50"};
+        QCOMPARE(f.gridRows(), rows);
+        QCOMPARE(f.printer.texts().size(), 0);
+
+        // "&Close Display" does nothing once "Print" is chosen again.
+        f.choose("Option1");
+        f.button("Command1")->click();
+        QVERIFY(f.displaying());
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Edit Check (June 2026)"));
+
+        f.choose("Option2");
+        f.click("Command1");
+        QVERIFY(f.ready());
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Edit Check Form (June 2026)"));
+
+        // The data types chosen in the list make no difference.
+        f.control<QListWidget>("List2")->item(3)->setSelected(true);
+        f.click("Command2");
+        QCOMPARE(f.gridRows(), rows);
+        QVERIFY(f.dialogs.shown().isEmpty());
+    }
+
+    void printStaysReady()
+    {
+        Form f;
+        f.add({{"02", "7.00"}});
+        f.click("Command2");
+        QVERIFY(f.ready());
+        QCOMPARE(f.form.windowTitle(), QStringLiteral("Edit Check (June 2026)"));
+        QCOMPARE(f.printer.texts().last().text, QStringLiteral("           7.00"));
+        QCOMPARE(f.printer.jobsEnded(), 1);
+        QVERIFY(!f.cursor.isBusy());
+    }
+
+    void failureIsShownAndTheFormStaysReady()
+    {
+        Form f;
+        f.add({{"AB", "1.00"}});
+        f.dialogs.expectMessage(QStringLiteral("The Batch No \"AB\" of a loaded voucher is not a number, Error No = 3421"));
+        f.choose("Option2");
+        f.click("Command2");
+        QVERIFY(f.ready());
+        QVERIFY(!f.cursor.isBusy());
+    }
+
+    void prevScreenReturns()
+    {
+        Form f;
+        f.form.show();
+        f.click("Command3");
+        QVERIFY(!f.form.isVisible());
+        QCOMPARE(f.form.result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestCheckForm)
+#include "tst_checkform.moc"
