@@ -4,3 +4,5 @@ set(editrun_fixture ${CMAKE_CURRENT_LIST_DIR}/EditRunFixture.h ${CMAKE_CURRENT_L
 talvern_add_test(test_editrun_lines SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editrunlines.cpp LIBS talvern_cardload)
 talvern_add_test(test_editrun_print SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editrunprint.cpp ${editrun_fixture}
                  LIBS talvern_cardload_forms talvern_platform_testing)
+talvern_add_test(test_editrun_display SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editrundisplay.cpp ${editrun_fixture}
+                 LIBS talvern_cardload_forms talvern_platform_testing)
