@@ -146,9 +146,10 @@ PictureBox::PictureBox(const QString& control, QWidget* parent) : QLabel(parent)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
+    // Taken here: passed on, the press would reach the frame, whose click hides the list.
+    event->accept();
     if (event->button() == Qt::LeftButton && isEnabled())
         emit clicked();
-    QLabel::mousePressEvent(event);
 }
 
 } // namespace talvern

@@ -8,3 +8,5 @@ talvern_add_test(test_mainwindow_help SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_main
                  ${mainwindow_helpers} LIBS talvern_core_forms talvern_platform_testing)
 talvern_add_test(test_mainwindow_splash SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mainwindow_splash.cpp
                  ${mainwindow_helpers} LIBS talvern_core_forms talvern_platform_testing)
+talvern_add_test(test_mainwindow_hub SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mainwindow_hub.cpp
+                 ${mainwindow_helpers} LIBS talvern_core_forms talvern_platform_testing)
