@@ -121,6 +121,9 @@ void MainForm::buildPictures()
     // The pop-up list floats over the window, below the picture that filled it.
     List1 = new QListWidget(central);
     List1->setObjectName(QStringLiteral("List1"));
+    // The padding that carries each item's digit runs past the list's edge, out of sight.
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setTextElideMode(Qt::ElideNone);
     List1->hide();
     List1->installEventFilter(this);
     connect(List1, &QListWidget::itemClicked, this, &MainForm::listClicked);
