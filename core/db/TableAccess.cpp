@@ -26,7 +26,7 @@ struct SourcePlan {
     TranslatedSql sql;
     bool updatable = false;       // rows are known by rowid and written back to `table`
     QString table;                // quoted, schema-qualified base table
-    std::shared_ptr<Statement> snapshot;  // updatable: rowid, then the fields; otherwise the fields
+    std::shared_ptr<Statement> snapshot;  // updatable: the rowids; otherwise the fields
     std::shared_ptr<Statement> window;    // updatable: rowid and the fields of up to WindowRows rowids
     std::vector<Field> fields;
     FieldNames names;
@@ -93,8 +93,8 @@ void finishFields(SourcePlan& plan)
     plan.names.assign(std::move(names));
 }
 
-// Rows are read WindowRows at a time: one statement (and one round of file locking) serves a
-// look-up's first rows, or the next rows of a walk.
+// Rows are read WindowRows at a time: one statement (and one round of file locking) serves the
+// next rows of a walk.
 constexpr int WindowRows = 64;
 
 std::shared_ptr<SourcePlan> buildUpdatablePlan(Connection& c, const QString& schema, TranslatedSql sql)
@@ -103,12 +103,16 @@ std::shared_ptr<SourcePlan> buildUpdatablePlan(Connection& c, const QString& sch
     plan->updatable = true;
     plan->table = schemaPrefix(schema) + Schema::quoted(sql.table);
     const QString tail = sql.tail.isEmpty() ? QString() : QLatin1Char(' ') + sql.tail;
+    // Only the rowids are kept: a month of vouchers is then read from an index alone, and sorted
+    // without its other columns. The selected columns come along only so that an ORDER BY may
+    // name them by an alias.
     plan->snapshot = std::make_shared<Statement>(
-        c.handle(), QStringLiteral("SELECT rowid, %1 FROM %2%3").arg(sql.selectList, sql.fromClause, tail));
+        c.handle(), QStringLiteral("SELECT rowid%1 FROM %2%3")
+                        .arg(sql.selectAll ? QString() : N(", ") + sql.selectList, sql.fromClause, tail));
     plan->window = std::make_shared<Statement>(
         c.handle(), QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
                         .arg(sql.selectList, sql.fromClause, QStringList(WindowRows, QStringLiteral("?")).join(N(", "))));
-    plan->fields = fieldsOf(*plan->snapshot, 1);
+    plan->fields = fieldsOf(*plan->window, 1);
     const std::vector<QString> columns = tableColumns(c, schema, sql.table);
     for (auto& f : plan->fields) {
         for (const QString& col : columns) {
@@ -464,14 +468,8 @@ struct TableAccess::State {
         bindParameters(st, plan->sql, parameters);
         try {
             if (plan->updatable) {
-                window.start = 0;
-                while (st.step()) {
+                while (st.step())
                     rowids.push_back(st.columnInt64(0));
-                    if (rowids.size() <= WindowRows) {
-                        window.rows.emplace_back();
-                        readRow(st, window.rows.back());
-                    }
-                }
             } else {
                 while (st.step()) {
                     std::vector<Value> row(plan->fields.size());
@@ -488,8 +486,6 @@ struct TableAccess::State {
         }
         st.reset();
         st.clearBindings();
-        if (plan->updatable)
-            window.stamp = connection().changeStamp();
         open = true;
     }
 

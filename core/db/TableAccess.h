@@ -16,6 +16,18 @@ class Connection;
 // At Refresh the identities (rowids) of the selected rows are taken as a snapshot; walking reads
 // each row's current values. A changed edit buffer is saved when the object moves or closes.
 // Every failure throws DbError with the engine's message and number.
+//
+// - The file is served by the one Connection of that file (see Connection::resolve): a file
+//   attached to another connection is written inside that connection's transactions.
+// - A select over one table (joins, grouping and aggregates aside) can be edited; its fields are
+//   the selected columns, named regardless of letter case. Any other select is read-only.
+// - After AddNew + Update the new row joins the end of the set; the current row stays where it
+//   was (at end-of-set when it was there). After Delete the deleted row is current until a move;
+//   MoveNext then goes to the row that followed it.
+// - Rows are read 64 at a time; changes made through the file's connection are seen at once.
+// - A number field set from text converts it (blanks give Null); Null reads as "".
+// - A run of many look-ups is much cheaper inside Transaction(connection(), Mode::ReadRun).
+// - Numbers of the failures raised here: DbErrorNumber (DbError.h).
 class TableAccess {
 public:
     TableAccess();
