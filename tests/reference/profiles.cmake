@@ -3,3 +3,5 @@ talvern_add_test(test_charts_report SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_charts
                  ${CMAKE_CURRENT_LIST_DIR}/ProfilesFixture.h LIBS talvern_profiles talvern_platform_testing)
 talvern_add_test(test_suppliers_report SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_suppliersreport.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/ProfilesFixture.h LIBS talvern_profiles talvern_platform_testing)
+talvern_add_test(test_profile_forms SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_profileforms.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/ProfilesFixture.h LIBS talvern_reference_forms talvern_platform_testing)

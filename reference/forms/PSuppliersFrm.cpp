@@ -1,0 +1,44 @@
+#include "PSuppliersFrm.h"
+#include "SuppliersDisplayFrm.h"
+#include <QCheckBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace talvern {
+
+PSuppliersFrm::PSuppliersFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
+                             QWidget* parent)
+    : PSuppliersFrm(state, dialogs, cursor, printer, systemClock_, parent)
+{
+}
+
+PSuppliersFrm::PSuppliersFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
+                             const Clock& clock, QWidget* parent)
+    : ProfileReportForm(dialogs, QStringLiteral("Suppliers Report form"), QStringLiteral("65"),
+                        QString::number(state.ReportFontSize + 1), parent),
+      profile_({state, dialogs, cursor, printer, clock}),
+      Check1(new QCheckBox(QStringLiteral("Surpress Address Break?"), this))
+{
+    setObjectName(QStringLiteral("PSuppliersFrm"));
+    Check1->setObjectName(QStringLiteral("Check1"));
+    options_->addWidget(Check1);
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { guarded([this] { profile_.PrintSuppliersCodes(options()); }); });
+    connect(Command2, &QPushButton::clicked, this, &PSuppliersFrm::showDisplay);
+}
+
+SuppliersReportOptions PSuppliersFrm::options() const
+{
+    SuppliersReportOptions o;
+    o.Boxes = boxes();
+    o.SuppressAddressBreak = Check1->isChecked();
+    return o;
+}
+
+void PSuppliersFrm::showDisplay()
+{
+    SuppliersDisplayFrm display(profile_, dialogs_, this);
+    display.exec();
+}
+
+} // namespace talvern

@@ -1,0 +1,31 @@
+#pragma once
+#include "ProfileReportForm.h"
+#include "reference/profiles/SuppliersProfile.h"
+
+class QCheckBox;
+
+namespace talvern {
+
+// "Suppliers Report form": prints the suppliers of state.MainDbPath in code order as "(RKOV 01)"
+// "SUPPLIERS CODES" in the printer's current font (Command1 "Print"), and shows them in
+// SuppliersDisplayFrm (Command2 "Display", modal). The font size starts at state.ReportFontSize + 1.
+// Show it modally with exec(); "Prev. Screen" hides it and ends exec().
+class PSuppliersFrm final : public ProfileReportForm {
+    Q_OBJECT
+public:
+    PSuppliersFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
+                  QWidget* parent = nullptr);
+    PSuppliersFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, const Clock& clock,
+                  QWidget* parent = nullptr);
+
+    SuppliersReportOptions options() const;
+
+private:
+    void showDisplay();
+
+    SystemClock systemClock_;
+    SuppliersProfile profile_;
+    QCheckBox* Check1;
+};
+
+} // namespace talvern

@@ -1,0 +1,49 @@
+#pragma once
+#include "platform/Dialogs.h"
+#include "reference/profiles/ProfileReportBoxes.h"
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace talvern {
+
+// What the two profile report forms share: the boxes Text1 "Start Page", Text2 "End Page", Text3
+// "No of Characters in Title" and Combo1 "Font Size" with their checks as the user types, and the
+// buttons Command1 "Print", Command2 "Display" and Command3 "Prev. Screen" (which hides the form and
+// ends exec()). The form centres itself when first shown.
+class ProfileReportForm : public QDialog {
+    Q_OBJECT
+public:
+    ProfileReportForm(Dialogs& dialogs, const QString& caption, const QString& titleChars, const QString& fontSize,
+                      QWidget* parent);
+
+protected:
+    ProfileReportBoxes boxes() const;
+    // Runs an operation; a failure of the database or the printer abandons it with its text in a message box.
+    void guarded(const std::function<void()>& action);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    Dialogs& dialogs_;
+    QVBoxLayout* options_;  // the form's own options, above the boxes
+    QHBoxLayout* buttons_;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QComboBox* Combo1;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+
+private:
+    bool centred_ = false;
+};
+
+} // namespace talvern
