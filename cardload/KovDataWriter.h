@@ -1,0 +1,51 @@
+#pragma once
+#include "LoadRunWriter.h"
+#include <QString>
+#include <memory>
+
+namespace talvern {
+
+class Dialogs;
+struct Kov1State;
+
+namespace db {
+class Connection;
+}
+
+// The load run's storage: each accepted card becomes one KovData row in the DATN file and one in
+// the MDAN file. The whole run - the month's clearing (Check2) and every row - is one transaction
+// over the DATN file with the MDAN file attached, so the two files change together or not at all:
+// an error, a crash or a kill before finishLoadRun leaves both exactly as they were.
+// Rows go in through two prepared inserts; no record set is opened over the month.
+class KovDataWriter final : public LoadRunWriter {
+public:
+    KovDataWriter(const Kov1State& state, Dialogs& dialogs);
+    ~KovDataWriter() override;  // rolls back a run that was not finished
+    KovDataWriter(const KovDataWriter&) = delete;
+    KovDataWriter& operator=(const KovDataWriter&) = delete;
+
+    // Checks that the main, DATN and MDAN files exist and can be written (a message and false
+    // when not, with nothing changed), starts the run's transaction and, when Check2 is ticked,
+    // clears the run's unprocessed rows of the month for each selected data type in both files.
+    bool InitLoadRun(const EditRunChoices& choices) override;
+    void WriteValidCard(const VoucherCard& CardBuffer, CardDataType dataType, const QString& LocNo,
+                        const QString& DataEntry) override;
+    void finishLoadRun() override;
+    // Undoes the run now: nothing it cleared or wrote stays. A no-op when no run is open.
+    void abandonLoadRun();
+
+    bool inLoadRun() const { return run_ != nullptr; }
+    // The connection of the open run (the DATN file, MDAN attached); nullptr between runs.
+    db::Connection* connection() const;
+
+private:
+    struct Run;
+    bool filesUsable();
+    void endRun(bool commit);
+
+    const Kov1State& state_;
+    Dialogs& dialogs_;
+    std::unique_ptr<Run> run_;
+};
+
+} // namespace talvern
