@@ -4,7 +4,11 @@ namespace talvern::trialbalance {
 
 void AccountCloser::add(const QString& chartCd, QChar recType, QChar drCr, Currency amount)
 {
-    const QString code = padCode(chartCd).toUpper();
+    if (chartCd != lastInput_ || lastCode_.isEmpty()) {
+        lastInput_ = chartCd;
+        lastCode_ = padCode(chartCd).toUpper();
+    }
+    const QString& code = lastCode_;
     if (account_ && *account_ != code)
         close();
     if (!account_)

@@ -21,6 +21,7 @@ private:
 
     WorkList& out_;
     std::optional<QString> account_;
+    QString lastInput_, lastCode_;
     Currency opening_;
     Currency credits_;
     Currency debits_;

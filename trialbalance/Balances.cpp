@@ -1,6 +1,7 @@
 #include "Balances.h"
 #include "AccountCloser.h"
 #include "AmountText.h"
+#include "RowText.h"
 #include "TriaBalanceTable.h"
 #include "core/db/Statement.h"
 
@@ -11,7 +12,7 @@ namespace {
 struct CarriedLine {
     QString code;
     QChar drCr;
-    QString amount;
+    Currency amount;
 };
 } // namespace
 
@@ -24,19 +25,21 @@ void CarryForwardBalances(PassDatabase& database, std::int64_t previousKey, std:
                            " ORDER BY ChartCd_T")
                 .arg(database.triaBalance())));
         st->bind(1, previousKey);
+        sqlite3_stmt* row = st->handle();
         while (st->step()) {
             // A closing amount that does not read back stops the pass here.
-            const QString amount = amountText(readAmountText(st->columnText(2)));
-            carried.push_back({padCode(st->columnText(0)), flagOf(st->columnText(1)), amount});
+            carried.push_back({padCode(textOf(row, 0)), flagOf(textOf(row, 1)), readAmountText(bytesOf(row, 2))});
         }
     }
     static const QString zeroAccount = QStringLiteral("000000000");
-    static const QString zeroAmount = QStringLiteral("0.00");
     TriaBalanceWriter writer(database, currentKey);
     for (const CarriedLine& line : carried) {
-        const QString code = line.code.toUpper();
-        writer.add(code, QLatin1Char('0'), line.drCr, code == zeroAccount ? zeroAmount : line.amount);
+        if (line.code == zeroAccount)
+            writer.add(line.code, QLatin1Char('0'), line.drCr, "0.00");
+        else
+            writer.add(line.code, QLatin1Char('0'), line.drCr, line.amount);
     }
+    writer.finish();
 }
 
 void PostClosingBalances(PassDatabase& database, std::int64_t currentKey)
@@ -49,9 +52,14 @@ void PostClosingBalances(PassDatabase& database, std::int64_t currentKey)
                            " ORDER BY ChartCd_T, RecType_T, DrCr_T")
                 .arg(database.triaBalance())));
         st->bind(1, currentKey);
-        while (st->step())
-            closer.add(st->columnText(0), flagOf(st->columnText(1)), flagOf(st->columnText(2)),
-                       readAmountText(st->columnText(3)));
+        sqlite3_stmt* row = st->handle();
+        RawColumns code(1);
+        QString chartCd;
+        while (st->step()) {
+            if (code.changed(row))
+                chartCd = textOf(row, 0);
+            closer.add(chartCd, firstCharOf(row, 1), firstCharOf(row, 2), readAmountText(bytesOf(row, 3)));
+        }
         closer.finish();
     }
     PostGroupLines(database, currentKey, workList);

@@ -3,52 +3,12 @@
 #include "GroupSummer.h"
 #include "TrialBalanceError.h"
 #include "TriaBalanceTable.h"
+#include "RowText.h"
 #include "core/db/Statement.h"
-#include <sqlite3.h>
-#include <cstring>
-#include <string>
 
 namespace talvern::trialbalance {
 
 namespace {
-
-// The three key columns of the row last seen, as raw bytes: while they do not change, neither does
-// the group key, so a month of vouchers costs a byte comparison per row, not three texts.
-class RawKeyColumns {
-public:
-    // True when the row's first three columns differ from the last row's (and remembers them).
-    bool changed(sqlite3_stmt* row)
-    {
-        bool same = valid_;
-        for (int c = 0; c < 3 && same; ++c)
-            same = equals(row, c);
-        if (same)
-            return false;
-        for (int c = 0; c < 3; ++c) {
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, c));
-            columns_[c].assign(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, c)));
-        }
-        valid_ = true;
-        return true;
-    }
-
-private:
-    bool equals(sqlite3_stmt* row, int c) const
-    {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, c));
-        const auto size = static_cast<size_t>(sqlite3_column_bytes(row, c));
-        return size == columns_[c].size() && (size == 0 || std::memcmp(bytes, columns_[c].data(), size) == 0);
-    }
-
-    std::string columns_[3];
-    bool valid_ = false;
-};
-
-QString textOf(sqlite3_stmt* row, int column)
-{
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return QString::fromUtf8(bytes, sqlite3_column_bytes(row, column));
-}
 
 Currency amountOf(sqlite3_stmt* row, int column, const Period& period)
 {
@@ -103,7 +63,8 @@ void summarise(PassDatabase& database, const Period& period, const SummaryPass& 
         st->bind(3, period.firstDate());
         st->bind(4, period.lastDate());
         sqlite3_stmt* row = st->handle();
-        RawKeyColumns raw;
+        // While the raw key columns do not change, neither does the group key.
+        RawColumns raw(3);
         GroupKey key;
         while (st->step()) {
             if (raw.changed(row))

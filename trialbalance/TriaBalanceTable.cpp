@@ -1,12 +1,36 @@
 #include "TriaBalanceTable.h"
 #include "AmountText.h"
+#include "TrialBalanceError.h"
+#include "core/db/DbError.h"
 #include "core/db/Statement.h"
+#include <sqlite3.h>
 
 namespace talvern::trialbalance {
 
 namespace {
 const QString ControlCode = QStringLiteral("TTTTTTT");
+
+// The text's UTF-8 bytes, upper-cased; plain ASCII (nearly every code) without a detour through QString.
+void upperUtf8(QStringView text, std::string& out)
+{
+    out.clear();
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 128) {
+            out = text.toString().toUpper().toStdString();
+            return;
+        }
+        out.push_back(static_cast<char>(u >= 'a' && u <= 'z' ? u - ('a' - 'A') : u));
+    }
 }
+
+void bindText(sqlite3_stmt* statement, int index, std::string_view utf8)
+{
+    if (sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC) != SQLITE_OK)
+        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))),
+                          sqlite3_extended_errcode(sqlite3_db_handle(statement)));
+}
+} // namespace
 
 std::int64_t lastControlKey(PassDatabase& database)
 {
@@ -24,36 +48,81 @@ void clearPeriodsAfter(PassDatabase& database, std::int64_t key)
                                   {db::Value(key)});
 }
 
+namespace {
+QString insertSql(const QString& table, int rows)
+{
+    QString sql = QStringLiteral("INSERT INTO %1 (ProcessDate_T, ChartCd_T, RecType_T, DrCr_T, Amount_T) VALUES (?, ?, ?, ?, ?)")
+                      .arg(table);
+    for (int r = 1; r < rows; ++r)
+        sql += QLatin1String(", (?, ?, ?, ?, ?)");
+    return sql;
+}
+} // namespace
+
 TriaBalanceWriter::TriaBalanceWriter(PassDatabase& database, std::int64_t periodKey)
-    : insert_(database.connection().cached(
-          QStringLiteral("INSERT INTO %1 (ProcessDate_T, ChartCd_T, RecType_T, DrCr_T, Amount_T) VALUES (?, ?, ?, ?, ?)")
-              .arg(database.triaBalance()))),
-      periodKey_(periodKey)
+    : database_(database), periodKey_(periodKey), batchSql_(insertSql(database.triaBalance(), BatchRows)),
+      rows_(BatchRows)
 {
 }
 
-void TriaBalanceWriter::add(const QString& chartCd, QChar recType, QChar drCr, const QString& amount)
+void TriaBalanceWriter::add(const QString& chartCd, QChar recType, QChar drCr, std::string_view amount)
 {
-    insert_->bind(1, periodKey_);
-    insert_->bind(2, chartCd);
-    insert_->bind(3, QString(recType));
-    insert_->bind(4, QString(drCr));
-    insert_->bind(5, amount);
-    insert_->run();
+    Row& row = rows_[static_cast<size_t>(held_)];
+    upperUtf8(chartCd, row.code);
+    upperUtf8(QStringView(&recType, 1), row.recType);
+    upperUtf8(QStringView(&drCr, 1), row.drCr);
+    row.amount.assign(amount);
+    if (++held_ == BatchRows)
+        write(BatchRows);
+}
+
+void TriaBalanceWriter::add(const QString& chartCd, QChar recType, QChar drCr, Currency amount)
+{
+    char text[AmountWidth];
+    if (!formatAmount(amount, text))
+        throw amountTooLong(amount);
+    add(chartCd, recType, drCr, std::string_view(text, AmountWidth));
+}
+
+void TriaBalanceWriter::finish()
+{
+    if (held_ > 0)
+        write(held_);
+}
+
+void TriaBalanceWriter::write(int rows)
+{
+    StatementScope insert(
+        database_.connection().cached(rows == BatchRows ? batchSql_ : insertSql(database_.triaBalance(), rows)));
+    sqlite3_stmt* st = insert->handle();
+    for (int r = 0; r < rows; ++r) {
+        const Row& row = rows_[static_cast<size_t>(r)];
+        const int first = r * 5 + 1;
+        insert->bind(first, periodKey_);
+        bindText(st, first + 1, row.code);
+        bindText(st, first + 2, row.recType);
+        bindText(st, first + 3, row.drCr);
+        bindText(st, first + 4, row.amount);
+    }
+    insert->run();
+    held_ = 0;
 }
 
 void PostGroupLines(PassDatabase& database, std::int64_t periodKey, const WorkList& workList)
 {
     TriaBalanceWriter writer(database, periodKey);
     for (const WorkLine& line : workList)
-        writer.add(line.key.code.toUpper(), line.key.recType, line.key.drCr, amountText(line.amount));
+        writer.add(line.key.code, line.key.recType, line.key.drCr, line.amount);
+    writer.finish();
 }
 
 void writeControlRow(PassDatabase& database, std::int64_t periodKey)
 {
     // The clearing step has removed every row of this period, its control row included, so the
     // period gets exactly one.
-    TriaBalanceWriter(database, periodKey).add(ControlCode, QLatin1Char('T'), QLatin1Char('T'), QStringLiteral("0"));
+    TriaBalanceWriter writer(database, periodKey);
+    writer.add(ControlCode, QLatin1Char('T'), QLatin1Char('T'), "0");
+    writer.finish();
 }
 
 } // namespace talvern::trialbalance

@@ -9,6 +9,7 @@
 #include "trialbalance/TrialBalanceError.h"
 #include <QLocale>
 #include <QTest>
+#include <limits>
 
 using namespace talvern;
 using namespace talvern::trialbalance;
@@ -86,6 +87,9 @@ private slots:
         QTest::newRow("five decimals") << "1.23456" << false << qint64(0);
         QTest::newRow("blank inside") << "1 2" << false << qint64(0);
         QTest::newRow("trailing blank") << "12 " << false << qint64(0);
+        QTest::newRow("beyond the largest amount") << "922337203685477.5808" << false << qint64(0);
+        QTest::newRow("largest amount") << "922337203685477.5807" << true << std::numeric_limits<qint64>::max();
+        QTest::newRow("smallest amount") << "-922337203685477.5807" << true << -std::numeric_limits<qint64>::max();
         QTest::newRow("arabic-indic digit") << QString::fromUtf8("1\u0662") << false << qint64(0);
     }
     void readAmountAcceptsOnlyTheStoredForm()

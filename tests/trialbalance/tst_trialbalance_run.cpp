@@ -519,6 +519,38 @@ private slots:
         }));
     }
 
+    // More rows than one insert statement takes: every row must arrive, in order.
+    void manyAccountsWrittenInFull()
+    {
+        TrialBalanceFixture f;
+        constexpr int accounts = 150;
+        for (int i = 1; i <= accounts; ++i) {
+            const QByteArray code = QByteArray::number(700000000 + i);
+            const QByteArray amount = QByteArray::number(i);
+            f.addVoucher(f.datn, V{"J", "", "5", 20140510, code.constData(), amount.constData(), "1"});
+        }
+        ScriptedDialogs dialogs;
+        PlainCursor cursor;
+        dialogs.expectMessage(proceed("Start of Processing: Date = 2014-05; Run No = 1, Proceed Processing?"),
+                              MessageAnswer::Yes);
+        QCOMPARE(computeData(f, dialogs, cursor), TrialBalanceOutcome::Completed);
+        const QStringList rows = f.rows(f.datn);
+        QCOMPARE(rows.size(), accounts * 4 + 1);
+        QCOMPARE(rows.at(0), QStringLiteral("2014051|700000001|5|1|                 1"));
+        QCOMPARE(rows.at(63), QStringLiteral("2014051|700000064|5|1|                64"));
+        QCOMPARE(rows.at(64), QStringLiteral("2014051|700000065|5|1|                65"));
+        QCOMPARE(rows.at(accounts - 1), QStringLiteral("2014051|700000150|5|1|               150"));
+        for (int i = 1; i <= accounts; ++i) {
+            const QString code = QString::number(700000000 + i);
+            const QString amount = QString::number(i).rightJustified(18, QLatin1Char(' '));
+            const int at = accounts + (i - 1) * 3;
+            QCOMPARE(rows.at(at), "2014051|" + code + "|C|1|" + amount);
+            QCOMPARE(rows.at(at + 1), "2014051|" + code + "|D| |                 0");
+            QCOMPARE(rows.at(at + 2), "2014051|" + code + "|N|1|" + amount);
+        }
+        QCOMPARE(rows.last(), QStringLiteral("2014051|TTTTTTT|T|T|0"));
+    }
+
     void failedPassLeavesTheFileAsItWas_data()
     {
         QTest::addColumn<QList<V>>("vouchers");

@@ -1,0 +1,234 @@
+// Both trial balance passes over December's 1,000,000 vouchers on 20,000 accounts, on files that
+// already hold January to November; then the DATN pass alone on a file holding one earlier month,
+// to show that a month's time does not grow with the months before it.
+#include "core/Kov1State.h"
+#include "core/db/Connection.h"
+#include "core/db/DatabaseFiles.h"
+#include "core/db/Schema.h"
+#include "core/db/Statement.h"
+#include "core/db/Transaction.h"
+#include "platform/Cursor.h"
+#include "platform/Dialogs.h"
+#include "trialbalance/AmountText.h"
+#include "trialbalance/ComputeTriabalance.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+using namespace talvern;
+
+namespace {
+
+constexpr int Year = 2014;
+constexpr int Accounts = 20000;
+constexpr int Vouchers = 1000000;
+constexpr int Runs = 3;
+
+class AnswerYes final : public Dialogs {
+public:
+    MessageAnswer ask(const Message& m) override
+    {
+        if (m.buttons != MessageButtons::YesNo)
+            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(m.text));
+        return MessageAnswer::Yes;
+    }
+    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
+    std::optional<QString> choosePrinter(const QString&) override { return std::nullopt; }
+};
+
+QString accountCode(int i) { return QStringLiteral("%1").arg(100000000 + i * 37, 9, 10, QLatin1Char('0')); }
+
+// Loads rows with the file's indexes dropped and builds them again after, as a bulk load would.
+template <typename Fill>
+void bulkLoad(const QString& path, const QString& table, Fill fill)
+{
+    auto c = db::Connection::open(path);
+    const db::TableDef* def = db::Schema::table(table);
+    db::Transaction t(*c);
+    for (const db::IndexDef& ix : def->indexes)
+        c->execute(QStringLiteral("DROP INDEX %1").arg(db::Schema::quoted(ix.name)));
+    fill(*c);
+    for (const QString& sql : db::Schema::createIndexSql(*def))
+        c->execute(sql);
+    t.commit();
+}
+
+// Computed months of Year, run 1: per account an opening row, seven movement rows and C, D, N.
+void addComputedMonths(const QString& path, int firstMonth, int lastMonth)
+{
+    bulkLoad(path, QStringLiteral("TriaBalance"), [&](db::Connection& c) {
+        auto insert = c.prepare(QStringLiteral(
+            "INSERT INTO TriaBalance (ProcessDate_T, ChartCd_T, RecType_T, DrCr_T, Amount_T) VALUES (?, ?, ?, ?, ?)"));
+        auto row = [&](std::int64_t key, const QString& code, const char* kind, const char* side, Currency amount) {
+            insert->bind(1, key);
+            insert->bind(2, code);
+            insert->bind(3, QString::fromLatin1(kind));
+            insert->bind(4, QString::fromLatin1(side));
+            insert->bind(5, trialbalance::amountText(amount));
+            insert->run();
+        };
+        static const char* const movements[][2] = {{"1", " "}, {"2", " "}, {"3", " "}, {"5", " "},
+                                                   {"5", "1"}, {"8", " "}, {"9", "1"}};
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<std::int64_t> cents(1, 10000000);
+        for (int month = firstMonth; month <= lastMonth; ++month) {
+            const std::int64_t key = (std::int64_t(Year) * 100 + month) * 10 + 1;
+            for (int a = 0; a < Accounts; ++a) {
+                const QString code = accountCode(a);
+                Currency credits, debits;
+                if (month > 1)
+                    row(key, code, "0", "1", Currency());
+                for (const auto& m : movements) {
+                    const Currency amount = Currency::fromCents(cents(rng));
+                    (m[1][0] == '1' ? credits : debits) += amount;
+                    row(key, code, m[0], m[1], amount);
+                }
+                const Currency closing = credits - debits;
+                row(key, code, "C", "1", credits);
+                row(key, code, "D", " ", debits);
+                row(key, code, "N", closing.units() >= 0 ? "1" : " ", closing);
+            }
+            row(key, QStringLiteral("TTTTTTT"), "T", "T", Currency());
+        }
+    });
+}
+
+// A month of cards as the card rules make them: receipts (record type 9) credit income accounts,
+// payments (1, 2, 3, 6, 7, 8) and salary lines (3, 8) debit expense accounts, journals (5, bank
+// "00") go either way, stores issues (4) debit an expense account and name a stock account.
+void addDecemberVouchers(const QString& path)
+{
+    bulkLoad(path, QStringLiteral("KovData"), [](db::Connection& c) {
+        auto insert = c.prepare(QStringLiteral(
+            "INSERT INTO KovData (VoucherNo, BankCode, RecType, ProcessDate, ChartCd, Amount, DRCR, DataType, InvCode,"
+            " SuppNo, DateProcessed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '1', 0)"));
+        constexpr int IncomeAccounts = 2000, StockAccounts = 300;
+        std::mt19937 rng(11);
+        std::uniform_int_distribution<int> income(0, IncomeAccounts - 1), expense(IncomeAccounts, Accounts - 1),
+            anyAccount(0, Accounts - 1), stock(0, StockAccounts - 1), bank(1, 60), day(1, 31), percent(0, 99);
+        std::uniform_int_distribution<std::int64_t> cents(1, 50000000);
+        const QString debit = QStringLiteral(" "), credit = QStringLiteral("1"), noBank = QStringLiteral("00"), none;
+        auto paymentType = [&] {
+            const int p = percent(rng);
+            return p < 60 ? "1" : p < 75 ? "2" : p < 85 ? "3" : p < 90 ? "6" : p < 95 ? "7" : "8";
+        };
+        for (int i = 0; i < Vouchers; ++i) {
+            const int kind = percent(rng);
+            const char* type;
+            const char* recType;
+            QString bankCode = noBank, side = debit, invCode = none;
+            int account;
+            if (kind < 20) {
+                type = "R", recType = "9", side = credit, account = income(rng);
+            } else if (kind < 50) {
+                type = "P", recType = paymentType(), account = expense(rng);
+            } else if (kind < 70) {
+                type = "J", recType = "5", side = percent(rng) < 50 ? credit : debit, account = anyAccount(rng);
+            } else if (kind < 90) {
+                type = "S", recType = percent(rng) < 50 ? "3" : "8", side = percent(rng) < 10 ? credit : debit,
+                account = expense(rng);
+            } else {
+                type = "V", recType = "4", account = expense(rng), invCode = accountCode(Accounts + stock(rng));
+            }
+            if (type[0] == 'R' || type[0] == 'P')
+                bankCode = QStringLiteral("%1").arg(bank(rng), 2, 10, QLatin1Char('0'));
+            insert->bind(1, QStringLiteral("%1").arg(i % 100000, 5, 10, QLatin1Char('0')));
+            insert->bind(2, bankCode);
+            insert->bind(3, QString::fromLatin1(recType));
+            insert->bind(4, std::int64_t(Year * 10000 + 1200 + day(rng)));
+            insert->bind(5, accountCode(account));
+            insert->bind(6, Currency::fromCents(cents(rng)).units());
+            insert->bind(7, side);
+            insert->bind(8, QString::fromLatin1(type));
+            insert->bind(9, invCode);
+            insert->run();
+        }
+    });
+}
+
+Kov1State decemberLogin(const QString& datn, const QString& mdan)
+{
+    Kov1State s;
+    s.ProcessYear = Year;
+    s.ProcessMonth = QStringLiteral("12");
+    s.RunNo = 1;
+    s.PrevRunNo = 1;
+    s.DataDbPath = datn;
+    s.MergedDbPath = mdan;
+    return s;
+}
+
+// Each timed run starts from files holding the months before December only.
+void forgetDecember(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        db::Connection::open(path)->execute(QStringLiteral("DELETE FROM TriaBalance WHERE ProcessDate_T > ?"),
+                                            {db::Value(std::int64_t(Year * 1000 + 111))});
+}
+
+// The median of a few timed runs of the same month.
+template <typename Run>
+double medianSeconds(const QStringList& paths, Run run)
+{
+    std::vector<double> seconds;
+    for (int i = 0; i < Runs; ++i) {
+        forgetDecember(paths);
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return seconds[seconds.size() / 2];
+}
+
+bool completed(TrialBalanceOutcome o) { return o == TrialBalanceOutcome::Completed; }
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString datn = db::DatabaseFiles::dataDbPath(dir.path(), Year);
+    const QString mdan = db::DatabaseFiles::mergedDbPath(dir.path(), Year);
+    const QString oneMonth = dir.filePath(QStringLiteral("one-month.db"));
+    db::DatabaseFiles::createDatabaseFile(datn, db::DatabaseKind::Transactions);
+    addDecemberVouchers(datn);
+    // The one-month file: the same vouchers, with November alone computed before them.
+    QFile::copy(datn, oneMonth);
+    addComputedMonths(oneMonth, 11, 11);
+    addComputedMonths(datn, 1, 11);
+    QFile::copy(datn, mdan);
+
+    AnswerYes dialogs;
+    PlainCursor cursor;
+    Kov1State state = decemberLogin(datn, mdan);
+    bool ok = true;
+    const double both = medianSeconds({datn, mdan}, [&] {
+        const TrialBalancePasses p = runTrialBalancePasses(state, dialogs, cursor);
+        ok = ok && completed(p.data) && completed(p.merged);
+    });
+    std::printf("bench: trial_balance_1m_vouchers %.3f s\n", both);
+
+    auto dataPass = [&](const QString& path) {
+        Kov1State s = decemberLogin(path, path);
+        return medianSeconds({path}, [&] { ok = ok && completed(ComputeTriabalance(s, dialogs, cursor)); });
+    };
+    const double elevenMonths = dataPass(datn);
+    const double oneMonthOnly = dataPass(oneMonth);
+    std::printf("bench: trial_balance_month_growth_ratio %.2f ratio\n", elevenMonths / oneMonthOnly);
+    if (!ok) {
+        std::fprintf(stderr, "a pass did not complete\n");
+        return 1;
+    }
+    return 0;
+}
