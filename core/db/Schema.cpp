@@ -54,8 +54,10 @@ std::vector<TableDef> declareTables()
     t.push_back({QStringLiteral("TriaBalance"), D,
                  {integer("ProcessDate_T"), text("ChartCd_T", 9), text("RecType_T", 1), text("DrCr_T", 1),
                   text("Amount_T", 18)},
-                 {index("TriaBalance_Period", {"ProcessDate_T", "ChartCd_T", "RecType_T", "DrCr_T"}),
-                  index("TriaBalance_Chart", {"ChartCd_T", "RecType_T", "ProcessDate_T"})}});
+                 // Every reader selects one or two periods (the latest control row is found from the end of
+                 // this index). An index led by the account code would put each new month's rows on every
+                 // one of its pages, so writing a month would cost more the more months the file holds.
+                 {index("TriaBalance_Period", {"ProcessDate_T", "ChartCd_T", "RecType_T", "DrCr_T"})}});
 
     t.push_back({QStringLiteral("SysVariables"), K,
                  {text("CompanyName_Sv"), text("ArcDbDir_Sv"), text("Sp_Sv", PasswordHashWidth),
