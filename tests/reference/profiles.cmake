@@ -5,3 +5,8 @@ talvern_add_test(test_suppliers_report SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_sup
                  ${CMAKE_CURRENT_LIST_DIR}/ProfilesFixture.h LIBS talvern_profiles talvern_platform_testing)
 talvern_add_test(test_profile_forms SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_profileforms.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/ProfilesFixture.h LIBS talvern_reference_forms talvern_platform_testing)
+# Reads the printed PDF back with the poppler tools, through the probe the Qt printer's own test uses.
+talvern_add_test(test_profiles_pdf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_profilespdf.cpp ${CMAKE_CURRENT_LIST_DIR}/ProfilesFixture.h
+          ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.h ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.cpp
+  LIBS talvern_profiles talvern_platform_qt talvern_platform_testing)
