@@ -104,6 +104,7 @@ void EditCheck::printCounts(ReportPageLayout& layout, const BatchCounts& counts,
     const QString title = CheckTitle();
     const QString company = state_.ReportCompanyName.toUpper();
     layout.CustomHeading = [columnX, title, company](ReportPageLayout& l) {
+        l.SetUnderline(false);  // whatever the printer was left with
         const QString pageText = QStringLiteral("Page ") + QString::number(l.PageNo);
         l.PrintReportText(l.RightEdge - l.TextWidth(pageText), l.TopMargin, pageText);
         // The second heading line is left empty; only its height is kept.

@@ -202,6 +202,7 @@ private slots:
         run.add({{"01", "3.00"}});
         run.printer.setFontName(QStringLiteral("Arial"));  // the check keeps the printer's font
         run.printer.setFontSize(14);
+        run.printer.setFontUnderline(true);  // left on by some earlier job
         QVERIFY(run.check.RunEditCheck(ReportOutputMode::Print));
 
         struct Expected {
