@@ -11,9 +11,10 @@ namespace talvern::admin {
 
 namespace {
 
-// Longest text or memo read whole (mdb-export's own limit); longer ones are refused rather than
-// cut. The library allocates this much for every text it converts, so it is kept moderate.
-constexpr size_t TextBindSize = 200000;
+// Longest text or memo read whole: room for a memo of 65,535 characters as the old forms let them be
+// typed; longer ones are refused rather than cut. The library allocates this much for every text it
+// converts, so it stays below the block size at which allocators go to the system for each block.
+constexpr size_t TextBindSize = 120000;
 // Numbers, money and replication ids print in far fewer characters.
 constexpr size_t ShortBindSize = 128;
 

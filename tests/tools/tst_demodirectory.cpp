@@ -5,9 +5,14 @@
 #include "cardload/ReferenceCodes.h"
 #include "cardload/StarRule.h"
 #include "cardload/StockAccountTable.h"
+#include "core/Kov1State.h"
+#include "core/Login.h"
 #include "core/PasswordCipher.h"
 #include "core/UserPasswords.h"
 #include "core/db/TableAccess.h"
+#include "platform/Clock.h"
+#include "platform/Cursor.h"
+#include "platform/testing/ScriptedDialogs.h"
 #include "tools/AdminError.h"
 #include "tools/DemoCards.h"
 #include "tools/DemoDirectory.h"
@@ -122,6 +127,40 @@ private slots:
             u.Close();
         }
         QCOMPARE(operatorCodes, QSet<QString>({"01", "02"}));
+    }
+
+    void loginAcceptsTheDemoSignIns_data()
+    {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("userCode");
+        QTest::addColumn<int>("level");
+        QTest::newRow("system login") << "" << "SYS246" << "000" << 0;
+        QTest::newRow("accountant") << "MENSAH" << "ledger26" << "001" << 1;
+        QTest::newRow("first operator") << "DANJUMA" << "entry123" << "002" << 5;
+        QTest::newRow("second operator, surname in other letter case") << "oyelaran" << "entry123" << "003" << 5;
+    }
+    void loginAcceptsTheDemoSignIns()
+    {
+        QFETCH(QString, surname);
+        QFETCH(QString, password);
+        QFETCH(QString, userCode);
+        QFETCH(int, level);
+        QTemporaryDir parent;
+        const QString dir = createDemo(parent, smallDemo());
+        Kov1State state;
+        state.MainDbPath = dir + QStringLiteral("/Kov2026.db");
+        state.NewLine = QStringLiteral("\r\n");
+        ScriptedDialogs dialogs;  // no message may appear
+        const FixedClock clock(QDateTime(March2026, QTime(9, 0)));
+        PlainCursor cursor;
+        Login login(state, dialogs, clock, cursor, dir, [] {});
+        LoginEntries entries;
+        entries.surname = surname;
+        entries.password = password;
+        QVERIFY(login.CheckPassword(entries, Login::readSystemVariables(state.MainDbPath)));
+        QCOMPARE(state.CurrentUserCode, userCode);
+        QCOMPARE(int(state.AccessLevel), level);
     }
 
     void tasksOfTheMainWindow()
