@@ -118,6 +118,9 @@ void MdbConversion::convertInto(JetFile& source, const QString& buildPath, const
             // The old record replaces the blank one the creator starts a main file with.
             if (systemVariablesCopied && defaultRow)
                 connection->execute(QStringLiteral("DELETE FROM SysVariables WHERE rowid = ?"), {db::number(*defaultRow)});
+            if (!systemVariablesCopied)
+                out_ << "The old file has no SysVariables rows (a saved query is not converted): the new file starts with "
+                        "an empty record.\n";
             if (!copy.users().empty()) {
                 out_ << "Passwords cannot be carried over: the old cipher cannot be reversed. These users have no usable\n"
                         "password until the administrator gives them a new one:\n";

@@ -24,10 +24,10 @@ QString askHidden(const QString& prompt)
     }
     std::string line;
     std::getline(std::cin, line);
-    if (terminal) {
+    if (terminal)
         tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-        err << "\n";
-    }
+    // The answer is not echoed (or comes from a pipe): end the prompt's line.
+    err << "\n";
     return QString::fromLocal8Bit(line.data(), qsizetype(line.size())).trimmed();
 }
 

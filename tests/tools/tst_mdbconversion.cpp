@@ -201,8 +201,11 @@ private slots:
         Output out;
         MdbConversion(out.stream, code).convertFile(sample("nwind.mdb"), target, TargetKind::Main);
         QCOMPARE(prompts, QStringList(QStringLiteral("System-login code for %1: ").arg(QDir::toNativeSeparators(target))));
-        QVERIFY(out.text.contains(QStringLiteral("The old file holds no system-login code.\n"
-                                                 "The system-login code is set as given (stored hashed).\n")));
+        QVERIFY2(out.text.contains(QStringLiteral("The old file has no SysVariables rows (a saved query is not converted): the "
+                                                  "new file starts with an empty record.\n"
+                                                  "The old file holds no system-login code.\n"
+                                                  "The system-login code is set as given (stored hashed).\n")),
+                 qPrintable(out.text));
         QCOMPARE(scalar(target, QStringLiteral("SELECT count(*) FROM SysVariables")), QVariant(qint64(1)));
         const QString stored = scalar(target, QStringLiteral("SELECT Sp_Sv FROM SysVariables")).toString();
         QVERIFY(talvern::PasswordCipher::Verify(QStringLiteral("SYS246"), stored));
