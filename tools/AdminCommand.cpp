@@ -3,6 +3,7 @@
 #include "DemoDirectory.h"
 #include "MdbConversion.h"
 #include "YearCreation.h"
+#include "core/db/DbError.h"
 #include "platform/Clock.h"
 #include <QDir>
 #include <QHash>
@@ -138,6 +139,14 @@ int run(const QStringList& arguments, QTextStream& out, const SystemCode::Ask& a
     throw UsageError(command.isEmpty() ? QStringLiteral("no command given") : QStringLiteral("unknown command %1").arg(command));
 }
 
+int fail(QTextStream& out, QTextStream& err, const QString& message)
+{
+    out.flush();
+    err << "talvern-admin: " << message << "\n";
+    err.flush();
+    return 1;
+}
+
 } // namespace
 
 int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream& err, const SystemCode::Ask& ask,
@@ -151,10 +160,11 @@ int runAdminCommand(const QStringList& arguments, QTextStream& out, QTextStream&
         err.flush();
         return 2;
     } catch (const AdminError& e) {
-        out.flush();
-        err << "talvern-admin: " << e.message() << "\n";
-        err.flush();
-        return 1;
+        return fail(out, err, e.message());
+    } catch (const db::DbError& e) {
+        return fail(out, err, e.displayText());
+    } catch (const std::exception& e) {
+        return fail(out, err, QString::fromLocal8Bit(e.what()));
     }
 }
 
