@@ -54,20 +54,22 @@ QString ChartsProfile::ChartsRecordSource(const ChartsSelection& selection)
     const QString order = selection.SortByOldCode ? QStringLiteral(" order by OldChartCode")
                           : selection.FundFirst   ? QStringLiteral(" order by Chart1, Chart2, Chart3")
                                                   : QStringLiteral(" order by Chart2, Chart1, Chart3");
+    // The stored order is asked for by name: a scan of the bare table may come out of an index.
+    const QString stored = QStringLiteral(" order by rowid");
     switch (selection.Rows) {
     case ChartRowOption::None:
-        return QStringLiteral("Charts");
+        return QStringLiteral("Select * from Charts") + stored;
     case ChartRowOption::NewCodesOnly:
         return QStringLiteral("Select * from Charts where IsNull(NewChartCode) = false and Trim(NewChartCode) <> ''")
                + order;
     case ChartRowOption::BlankCodesOnly:
         // Sorted by new code, blank codes have no order of their own: the stored order.
         return QStringLiteral("Select * from Charts where IsNull(NewChartCode) = true or Trim(NewChartCode) = ''")
-               + (selection.SortByOldCode ? order : QStringLiteral(" order by rowid"));
+               + (selection.SortByOldCode ? order : stored);
     case ChartRowOption::AllRows:
         return QStringLiteral("Select * from Charts") + order;
     }
-    return QStringLiteral("Charts");
+    return QStringLiteral("Select * from Charts") + stored;
 }
 
 bool ChartsProfile::HasNewCode(const QString& newCode) { return !trimBlanks(newCode).isEmpty(); }
@@ -107,6 +109,7 @@ void ChartsProfile::selectCharts(const QString& recordSource)
 bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
 {
     const std::optional<ProfileReportSizes> sizes = readProfileReportSizes(options.Boxes, s_.dialogs);
+    LastRunPages = 0;
     if (!sizes)
         return false;
     ProfileReport report(s_);
@@ -146,11 +149,14 @@ bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
                 serial = rightAligned(groupedThousands(serialNo), 6);
                 code = CodeColumnText(options.Codes, Chart.FieldText(OldChartCode), Chart.FieldText(NewChartCode));
             }
-            if (!report.printLine(serial, code, line, TitleDrop))
+            if (!report.printLine(serial, code, line, TitleDrop)) {
+                LastRunPages = report.frame().PageNo - 1;  // the page past the end page was not laid out
                 return false;
+            }
         }
     }
     report.end();
+    LastRunPages = report.frame().PageNo;
     return true;
 }
 

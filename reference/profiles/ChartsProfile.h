@@ -56,6 +56,8 @@ public:
 
     // The form's record source on Charts, left on the last selection made.
     db::TableAccess Chart;
+    // Pages the last Print run laid out, printed or not.
+    int LastRunPages = 0;
 
 private:
     void selectCharts(const QString& recordSource);
