@@ -78,6 +78,15 @@ EditRunOutcome EditLoad::run(const EditRunChoices& choices)
     if (choices.isLoadRun() && !writer_)
         throw std::logic_error("The load run is not available.");
     BusyGuard busy(cursor_);
+    EditRunOutcome outcome;
+    runSteps(choices, outcome);
+    if (!outcome.MissingOperators.isEmpty())
+        controls_.setStatusLine(missingFilesText(outcome.MissingOperators));
+    return outcome;
+}
+
+void EditLoad::startRun(const EditRunChoices& choices)
+{
     choices_ = choices;
     display_ = choices.Display;
     loadRun_ = choices.isLoadRun();
@@ -93,8 +102,11 @@ EditRunOutcome EditLoad::run(const EditRunChoices& choices)
     HeadingTitle.clear();
     CardBuffer.clear();
     CardBatch.clear();
+}
 
-    EditRunOutcome outcome;
+void EditLoad::runSteps(const EditRunChoices& choices, EditRunOutcome& outcome)
+{
+    startRun(choices);
     const OperatorCardFiles files(state_, choices.List1, choices.SelectedOperators);
     outcome.SkippedOperators = files.skipped();
     if (!files.skipped().isEmpty())
@@ -107,21 +119,19 @@ EditRunOutcome EditLoad::run(const EditRunChoices& choices)
     printer_.setOrientation(PageOrientation::Landscape);
     setUpLayout();
     try {
-        if (display_) {
-            setUpGrid();
-        } else if (!setUpPrinter()) {
-            return outcome;
-        }
+        if (display_)
+            layout_->SetUpReportGrid();
+        else if (!setUpPrinter())
+            return;
         if (loadRun_ && !writer_->InitLoadRun(choices_)) {
             layout_->EndReport();
-            return outcome;
+            return;
         }
-
         for (const OperatorCardFiles::Operator& op : files.operators()) {
             OperatorIndex = op.OperatorIndex;
             CardFilePath = op.CardFilePath;
             state_.OperatorInitials = op.OperatorInitials;
-            if (!QFileInfo::exists(CardFilePath) || QFileInfo(CardFilePath).isDir()) {
+            if (!QFileInfo(CardFilePath).isFile()) {
                 outcome.MissingOperators << op.Entry.trimmed();
                 continue;
             }
@@ -129,12 +139,12 @@ EditRunOutcome EditLoad::run(const EditRunChoices& choices)
                 continue;
             readCardFile(CardFilePath);
             ++outcome.FilesRead;
-            if (!processOperator(op.OperatorIndex, op.Entry))
-                return outcome;
+            if (!processOperator(op.Entry))
+                return;
         }
         cards_.clear();
         if (!outputStep(BatchSummary(true)))
-            return outcome;
+            return;
         if (!outputEnded_)
             layout_->EndReport();
         if (loadRun_)
@@ -142,15 +152,14 @@ EditRunOutcome EditLoad::run(const EditRunChoices& choices)
         outcome.ReachedEnd = !outputEnded_;
     } catch (...) {
         cards_.clear();
+        if (loadRun_)
+            writer_->abandonLoadRun();  // the load run's rows and clearing are undone at once
         if (display_)
             layout_->EndReport();  // the grid is shown, so that "&Close Display" leads back
         else
             layout_.reset();       // ends the print job; what was sent stays sent
         throw;
     }
-    if (!outcome.MissingOperators.isEmpty())
-        controls_.setStatusLine(missingFilesText(outcome.MissingOperators));
-    return outcome;
 }
 
 void EditLoad::setUpLayout()
@@ -205,8 +214,6 @@ bool EditLoad::setUpPrinter()
     return true;
 }
 
-void EditLoad::setUpGrid() { layout_->SetUpReportGrid(); }
-
 void EditLoad::readCardFile(const QString& path)
 {
     CardFileReader reader;
@@ -222,9 +229,8 @@ void EditLoad::readCardFile(const QString& path)
     }
 }
 
-bool EditLoad::processOperator(int operatorIndex, const QString& entry)
+bool EditLoad::processOperator(const QString& entry)
 {
-    OperatorIndex = operatorIndex;
     for (int index : choices_.SelectedDataTypes) {
         if (index < 0 || index > 5)
             continue;

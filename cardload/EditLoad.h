@@ -65,11 +65,12 @@ private:
         std::int64_t position;
     };
 
+    void startRun(const EditRunChoices& choices);
+    void runSteps(const EditRunChoices& choices, EditRunOutcome& outcome);
     void setUpLayout();
     bool setUpPrinter();
-    void setUpGrid();
     void readCardFile(const QString& path);
-    bool processOperator(int operatorIndex, const QString& entry);
+    bool processOperator(const QString& entry);
     bool pass(CardDataType type, const QString& entry);
     bool processCard(const HeldCard& held, CardDataType type);
 

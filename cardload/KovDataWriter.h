@@ -32,7 +32,7 @@ public:
                         const QString& DataEntry) override;
     void finishLoadRun() override;
     // Undoes the run now: nothing it cleared or wrote stays. A no-op when no run is open.
-    void abandonLoadRun();
+    void abandonLoadRun() override;
 
     bool inLoadRun() const { return run_ != nullptr; }
     // The connection of the open run (the DATN file, MDAN attached); nullptr between runs.

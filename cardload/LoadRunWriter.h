@@ -24,6 +24,8 @@ public:
     // After the last card and the last summary: what was written becomes permanent. Not called when
     // the run is abandoned by an error (the writer then leaves the databases as they were).
     virtual void finishLoadRun() = 0;
+    // The run was abandoned by an error after InitLoadRun: nothing it cleared or wrote may stay.
+    virtual void abandonLoadRun() {}
 };
 
 } // namespace talvern

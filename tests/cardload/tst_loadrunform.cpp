@@ -1,0 +1,168 @@
+#include "LoadRunFixture.h"
+#include "core/db/DbError.h"
+#include <QCheckBox>
+#include <QComboBox>
+
+using namespace talvern;
+using namespace editcards;
+
+namespace {
+
+// The real writer, made to fail at a chosen card: a disk that gives out half way through a run.
+class FailingWriter final : public LoadRunWriter {
+public:
+    FailingWriter(KovDataWriter& writer, int failAtCard) : writer_(writer), failAtCard_(failAtCard) {}
+    bool InitLoadRun(const EditRunChoices& choices) override { return writer_.InitLoadRun(choices); }
+    void WriteValidCard(const VoucherCard& card, CardDataType type, const QString& locNo, const QString& dataEntry) override
+    {
+        if (++cards_ == failAtCard_)
+            throw db::DbError(QStringLiteral("disk I/O error"), 10);
+        writer_.WriteValidCard(card, type, locNo, dataEntry);
+    }
+    void finishLoadRun() override { writer_.finishLoadRun(); }
+    void abandonLoadRun() override { writer_.abandonLoadRun(); }
+
+private:
+    KovDataWriter& writer_;
+    int failAtCard_;
+    int cards_ = 0;
+};
+
+// Two operators' files: AB with a receipt, a receipt rejected for its account and a payment; CD
+// with a journal, a stores issue and a salary breakdown. Five batches in all.
+void writeTwoOperatorsFiles(LoadRunFixture& f)
+{
+    f.writeCardFile("AB", {receipt(), receipt("R0002", "01", "099999999"), payment("C0005", "02")});
+    f.writeCardFile("CD", {journal("01234", "03"), storesIssue("04"), salary()});
+}
+
+QStringList storedCards(const QString& path)
+{
+    return YearFixture::column(path, QStringLiteral("select RecPos || ' ' || VoucherNo || ' ' || DataEntry || ' ' || "
+                                                    "ChartCd from KovData order by RecPos"));
+}
+
+} // namespace
+
+class TestLoadRunForm : public QObject {
+    Q_OBJECT
+private slots:
+    // Start Batch and End Page choose what is printed; the load run stores every valid card of the
+    // selected files whatever they say, in print and in display mode.
+    void loadRunStoresEveryValidCardOfTheSelectedFiles_data()
+    {
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<QString>("startBatch");
+        QTest::addColumn<QString>("endPage");
+        QTest::newRow("print, every page") << false << "" << "";
+        QTest::newRow("print, End Page 0: nothing printed") << false << "" << "0";
+        QTest::newRow("print, Start Batch 04") << false << "04" << "";
+        QTest::newRow("display") << true << "" << "";
+    }
+    void loadRunStoresEveryValidCardOfTheSelectedFiles()
+    {
+        QFETCH(bool, display);
+        QFETCH(QString, startBatch);
+        QFETCH(QString, endPage);
+        LoadRunFixture f;
+        writeTwoOperatorsFiles(f);
+        KovDataWriter writer(f.state, f.dialogs);
+        EditForm& form = f.makeForm(QStringLiteral("&Load"));
+        form.setLoadRunWriter(&writer);
+        f.control<QCheckBox>("Check2")->setChecked(true);
+        f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}, .display = display, .includeValid = true,
+               .startBatch = startBatch, .endPage = endPage});
+        const QStringList datn{"J0001Y2 01234 CD 011234567", "P0003Z1 C0005 AB 021000000", "R0001Z1 R0001 AB 011234567",
+                               "S0003Y2 00042 CD 011234567", "V0002Y2 00123V CD 011234567"};
+        QCOMPARE(storedCards(f.year.datn), datn);
+        QCOMPARE(storedCards(f.year.mdan), datn);
+        QVERIFY(!writer.inLoadRun());
+        if (endPage == QLatin1String("0"))
+            QCOMPARE(f.printer.sheetsPrinted(), 0);
+    }
+
+    void editRunStoresNothing()
+    {
+        LoadRunFixture f;
+        writeTwoOperatorsFiles(f);
+        KovDataWriter writer(f.state, f.dialogs);
+        EditForm& form = f.makeForm(QStringLiteral("&Edit"));
+        form.setLoadRunWriter(&writer);
+        f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}});
+        QCOMPARE(LoadRunFixture::count(f.year.datn), 0);
+        QCOMPARE(LoadRunFixture::count(f.year.mdan), 0);
+    }
+
+    void secondLoadRunReplacesOrAddsTheMonthsCards_data()
+    {
+        QTest::addColumn<bool>("check2");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("Check2 ticked") << true << 5;
+        QTest::newRow("Check2 not ticked") << false << 10;
+    }
+    void secondLoadRunReplacesOrAddsTheMonthsCards()
+    {
+        QFETCH(bool, check2);
+        QFETCH(int, rows);
+        LoadRunFixture f;
+        writeTwoOperatorsFiles(f);
+        KovDataWriter writer(f.state, f.dialogs);
+        EditForm& form = f.makeForm(QStringLiteral("&Load"));
+        form.setLoadRunWriter(&writer);
+        f.control<QCheckBox>("Check2")->setChecked(true);
+        f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}});
+        QCOMPARE(LoadRunFixture::count(f.year.datn), 5);
+        f.control<QCheckBox>("Check2")->setChecked(check2);
+        f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}});
+        QCOMPARE(LoadRunFixture::count(f.year.datn), rows);
+        QCOMPARE(LoadRunFixture::count(f.year.mdan), rows);
+    }
+
+    // The width question comes before the month is cleared: No leaves both files untouched.
+    void widthQuestionAnsweredNoChangesNothing()
+    {
+        LoadRunFixture f;
+        writeTwoOperatorsFiles(f);
+        for (const QString& path : {f.year.datn, f.year.mdan})
+            LoadRunFixture::seed(path, "R0009", "1", 20260610, "R");
+        const QByteArray datnBefore = YearFixture::bytes(f.year.datn);
+        const QByteArray mdanBefore = YearFixture::bytes(f.year.mdan);
+        KovDataWriter writer(f.state, f.dialogs);
+        EditForm& form = f.makeForm(QStringLiteral("&Load"));
+        form.setLoadRunWriter(&writer);
+        f.control<QCheckBox>("Check2")->setChecked(true);
+        f.control<QComboBox>("Combo1")->addItem(QStringLiteral("18"));
+        f.dialogs.expectMessageStartingWith(QStringLiteral("Report Witdth > Paper Width"), MessageAnswer::No);
+        f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}, .fontSize = QStringLiteral("18")});
+        QVERIFY(!writer.inLoadRun());
+        QCOMPARE(YearFixture::bytes(f.year.datn), datnBefore);
+        QCOMPARE(YearFixture::bytes(f.year.mdan), mdanBefore);
+    }
+
+    // A failure at the third of five valid cards, after the month was cleared and two cards were
+    // stored: the error is shown and both files are exactly as before the run.
+    void failureHalfWayLeavesBothFilesAsTheyWere()
+    {
+        LoadRunFixture f;
+        writeTwoOperatorsFiles(f);
+        for (const QString& path : {f.year.datn, f.year.mdan})
+            for (const char* tag : {"R0007", "R0008", "R0009"})
+                LoadRunFixture::seed(path, tag, "1", 20260610, "R");
+        const QByteArray datnBefore = YearFixture::bytes(f.year.datn);
+        const QByteArray mdanBefore = YearFixture::bytes(f.year.mdan);
+        KovDataWriter writer(f.state, f.dialogs);
+        FailingWriter failing(writer, 3);
+        EditForm& form = f.makeForm(QStringLiteral("&Load"));
+        form.setLoadRunWriter(&failing);
+        f.control<QCheckBox>("Check2")->setChecked(true);
+        f.dialogs.expectMessage(QStringLiteral("disk I/O error, Error No = 10"));
+        f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}});
+        QVERIFY(!writer.inLoadRun());
+        QCOMPARE(YearFixture::bytes(f.year.datn), datnBefore);
+        QCOMPARE(YearFixture::bytes(f.year.mdan), mdanBefore);
+        QCOMPARE(LoadRunFixture::voucherNos(f.year.mdan), (QStringList{"R0007", "R0008", "R0009"}));
+    }
+};
+
+QTEST_MAIN(TestLoadRunForm)
+#include "tst_loadrunform.moc"
