@@ -1,13 +1,13 @@
 // An edit run through the edit form over 200,000 cards from four operators, one card in ten rejected:
 // once shown in the grid (seconds from the click to the filled grid) and once printed into a PDF file
 // (pages laid out per second, from the click to the finished file).
+#include "NoQuestions.h"
 #include "cardload/CardFactory.h"
 #include "cardload/forms/EditForm.h"
 #include "core/Kov1.h"
 #include "core/db/Connection.h"
 #include "core/db/DatabaseFiles.h"
 #include "platform/Cursor.h"
-#include "platform/Dialogs.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include <QApplication>
 #include <QDir>
@@ -23,15 +23,6 @@ using namespace talvern;
 namespace {
 constexpr int Operators = 4;
 constexpr int CardsPerOperator = 50000;
-
-class NoQuestions final : public Dialogs {
-public:
-    MessageAnswer ask(const Message&) override { return MessageAnswer::Ok; }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
-    std::optional<QString> choosePrinter(const QString&) override { return std::nullopt; }
-};
 
 // Counts the sheets a report starts, passing everything on to the real printer.
 class SheetCounter final : public PrinterDevice {
