@@ -66,17 +66,14 @@ private slots:
         QFETCH(QString, endPage);
         LoadRunFixture f;
         writeTwoOperatorsFiles(f);
-        KovDataWriter writer(f.state, f.dialogs);
-        EditForm& form = f.makeForm(QStringLiteral("&Load"));
-        form.setLoadRunWriter(&writer);
-        f.control<QCheckBox>("Check2")->setChecked(true);
+        f.makeLoadForm(true);
         f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}, .display = display, .includeValid = true,
                .startBatch = startBatch, .endPage = endPage});
         const QStringList datn{"J0001Y2 01234 CD 011234567", "P0003Z1 C0005 AB 021000000", "R0001Z1 R0001 AB 011234567",
                                "S0003Y2 00042 CD 011234567", "V0002Y2 00123V CD 011234567"};
         QCOMPARE(storedCards(f.year.datn), datn);
         QCOMPARE(storedCards(f.year.mdan), datn);
-        QVERIFY(!writer.inLoadRun());
+        QVERIFY(!f.writer.inLoadRun());
         if (endPage == QLatin1String("0"))
             QCOMPARE(f.printer.sheetsPrinted(), 0);
     }
@@ -85,9 +82,7 @@ private slots:
     {
         LoadRunFixture f;
         writeTwoOperatorsFiles(f);
-        KovDataWriter writer(f.state, f.dialogs);
-        EditForm& form = f.makeForm(QStringLiteral("&Edit"));
-        form.setLoadRunWriter(&writer);
+        f.makeForm(QStringLiteral("&Edit")).setLoadRunWriter(&f.writer);
         f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}});
         QCOMPARE(LoadRunFixture::count(f.year.datn), 0);
         QCOMPARE(LoadRunFixture::count(f.year.mdan), 0);
@@ -106,10 +101,7 @@ private slots:
         QFETCH(int, rows);
         LoadRunFixture f;
         writeTwoOperatorsFiles(f);
-        KovDataWriter writer(f.state, f.dialogs);
-        EditForm& form = f.makeForm(QStringLiteral("&Load"));
-        form.setLoadRunWriter(&writer);
-        f.control<QCheckBox>("Check2")->setChecked(true);
+        f.makeLoadForm(true);
         f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}});
         QCOMPARE(LoadRunFixture::count(f.year.datn), 5);
         f.control<QCheckBox>("Check2")->setChecked(check2);
@@ -127,14 +119,11 @@ private slots:
             LoadRunFixture::seed(path, "R0009", "1", 20260610, "R");
         const QByteArray datnBefore = YearFixture::bytes(f.year.datn);
         const QByteArray mdanBefore = YearFixture::bytes(f.year.mdan);
-        KovDataWriter writer(f.state, f.dialogs);
-        EditForm& form = f.makeForm(QStringLiteral("&Load"));
-        form.setLoadRunWriter(&writer);
-        f.control<QCheckBox>("Check2")->setChecked(true);
+        f.makeLoadForm(true);
         f.control<QComboBox>("Combo1")->addItem(QStringLiteral("18"));
         f.dialogs.expectMessageStartingWith(QStringLiteral("Report Witdth > Paper Width"), MessageAnswer::No);
         f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}, .fontSize = QStringLiteral("18")});
-        QVERIFY(!writer.inLoadRun());
+        QVERIFY(!f.writer.inLoadRun());
         QCOMPARE(YearFixture::bytes(f.year.datn), datnBefore);
         QCOMPARE(YearFixture::bytes(f.year.mdan), mdanBefore);
     }
@@ -150,14 +139,11 @@ private slots:
                 LoadRunFixture::seed(path, tag, "1", 20260610, "R");
         const QByteArray datnBefore = YearFixture::bytes(f.year.datn);
         const QByteArray mdanBefore = YearFixture::bytes(f.year.mdan);
-        KovDataWriter writer(f.state, f.dialogs);
-        FailingWriter failing(writer, 3);
-        EditForm& form = f.makeForm(QStringLiteral("&Load"));
-        form.setLoadRunWriter(&failing);
-        f.control<QCheckBox>("Check2")->setChecked(true);
+        FailingWriter failing(f.writer, 3);
+        f.makeLoadForm(true, &failing);
         f.dialogs.expectMessage(QStringLiteral("disk I/O error, Error No = 10"));
         f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}});
-        QVERIFY(!writer.inLoadRun());
+        QVERIFY(!f.writer.inLoadRun());
         QCOMPARE(YearFixture::bytes(f.year.datn), datnBefore);
         QCOMPARE(YearFixture::bytes(f.year.mdan), mdanBefore);
         QCOMPARE(LoadRunFixture::voucherNos(f.year.mdan), (QStringList{"R0007", "R0008", "R0009"}));

@@ -98,7 +98,7 @@ private slots:
         QFETCH(QString, mergedChartCd);
         LoadRunFixture f;
         f.state.RunNo = static_cast<std::int16_t>(run);
-        KovDataWriter writer(f.state, f.dialogs);
+        KovDataWriter& writer = f.writer;
         QVERIFY(writer.InitLoadRun(LoadRunFixture::choices(false, {dataType})));
         writer.WriteValidCard(card(cardImage), static_cast<CardDataType>(dataType), locNo, initials);
         writer.finishLoadRun();
@@ -176,7 +176,7 @@ private slots:
         }
         LoadRunFixture::seed(f.year.mdan, "PMDAN", "1", 20260620, "P");
 
-        KovDataWriter writer(f.state, f.dialogs);
+        KovDataWriter& writer = f.writer;
         QVERIFY(writer.InitLoadRun(LoadRunFixture::choices(check2, dataTypes)));
         writer.finishLoadRun();
         QCOMPARE(LoadRunFixture::voucherNos(f.year.datn), keptInDatn);
@@ -195,7 +195,7 @@ private slots:
         QFETCH(bool, check2);
         QFETCH(int, rowsAfterSecondRun);
         LoadRunFixture f;
-        KovDataWriter writer(f.state, f.dialogs);
+        KovDataWriter& writer = f.writer;
         QVERIFY(writer.InitLoadRun(LoadRunFixture::choices(true, {0, 1, 3})));
         writeThreeCards(writer);
         writer.finishLoadRun();
@@ -271,7 +271,7 @@ private slots:
         const QByteArray datnBefore = YearFixture::bytes(f.year.datn);
         const QByteArray mdanBefore = YearFixture::bytes(f.year.mdan);
 
-        KovDataWriter writer(f.state, f.dialogs);
+        KovDataWriter& writer = f.writer;
         QVERIFY(writer.InitLoadRun(LoadRunFixture::choices(true, {0})));
         for (int i = 0; i < 100; ++i)
             writer.WriteValidCard(card(ReceiptCard), CardDataType::Receipt, "R0001Z1", "AB");
@@ -326,7 +326,7 @@ private slots:
 
         f.dialogs.expectMessage((missing.isEmpty() ? message : message.arg(QDir::toNativeSeparators(missing)))
                                 + QStringLiteral("\r\nNothing was deleted or loaded."));
-        KovDataWriter writer(f.state, f.dialogs);
+        KovDataWriter& writer = f.writer;
         QVERIFY(!writer.InitLoadRun(LoadRunFixture::choices(true, {0, 1, 2, 3, 4})));
         QVERIFY(!writer.inLoadRun());
         QCOMPARE(YearFixture::bytes(f.year.datn), datnBefore);
