@@ -1,5 +1,6 @@
 #include "PSuppliersFrm.h"
 #include "SuppliersDisplayFrm.h"
+#include "core/forms/CentreForm.h"
 #include <QCheckBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,6 +34,15 @@ SuppliersReportOptions PSuppliersFrm::options() const
     o.Boxes = boxes();
     o.SuppressAddressBreak = Check1->isChecked();
     return o;
+}
+
+void PSuppliersFrm::showEvent(QShowEvent* event)
+{
+    ProfileReportForm::showEvent(event);
+    if (!centred_) {
+        centred_ = true;
+        CentreForm(*this);
+    }
 }
 
 void PSuppliersFrm::showDisplay()

@@ -8,8 +8,8 @@ namespace talvern {
 
 // "Suppliers Report form": prints the suppliers of state.MainDbPath in code order as "(RKOV 01)"
 // "SUPPLIERS CODES" in the printer's current font (Command1 "Print"), and shows them in
-// SuppliersDisplayFrm (Command2 "Display", modal). The font size starts at state.ReportFontSize + 1.
-// Show it modally with exec(); "Prev. Screen" hides it and ends exec().
+// SuppliersDisplayFrm (Command2 "Display", modal). The font size starts at state.ReportFontSize + 1;
+// the form centres itself when first shown. Show it modally with exec(); "Prev. Screen" hides it and ends exec().
 class PSuppliersFrm final : public ProfileReportForm {
     Q_OBJECT
 public:
@@ -20,12 +20,16 @@ public:
 
     SuppliersReportOptions options() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showDisplay();
 
     SystemClock systemClock_;
     SuppliersProfile profile_;
     QCheckBox* Check1;
+    bool centred_ = false;
 };
 
 } // namespace talvern

@@ -2,7 +2,6 @@
 #include "MaintenanceForm.h"
 #include "NamedControl.h"
 #include "core/db/DbError.h"
-#include "core/forms/CentreForm.h"
 #include "reference/NumericText.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -106,15 +105,6 @@ bool ProfileReportForm::eventFilter(QObject* watched, QEvent* event)
         Combo1->setFocus();
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void ProfileReportForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!centred_) {
-        centred_ = true;
-        CentreForm(*this);
-    }
 }
 
 } // namespace talvern

@@ -16,7 +16,7 @@ namespace talvern {
 // What the two profile report forms share: the boxes Text1 "Start Page", Text2 "End Page", Text3
 // "No of Characters in Title" and Combo1 "Font Size" with their checks as the user types, and the
 // buttons Command1 "Print", Command2 "Display" and Command3 "Prev. Screen" (which hides the form and
-// ends exec()). The form centres itself when first shown.
+// ends exec()).
 class ProfileReportForm : public QDialog {
     Q_OBJECT
 public:
@@ -29,7 +29,6 @@ protected:
     void guarded(const std::function<void()>& action);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
     Dialogs& dialogs_;
     QVBoxLayout* options_;  // the form's own options, above the boxes
@@ -41,9 +40,6 @@ protected:
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;
-
-private:
-    bool centred_ = false;
 };
 
 } // namespace talvern
