@@ -56,11 +56,6 @@ QString fileIdentity(const QString& path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-bool insideDirectory(const QString& path, const QString& directory)
-{
-    const QString dir = QDir::cleanPath(QDir(directory).absolutePath()) + QLatin1Char('/');
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(dir);
-}
 } // namespace
 
 OperatorCardFiles::OperatorCardFiles(const Kov1State& state, const QStringList& list1, const QList<int>& selected)
@@ -78,10 +73,6 @@ OperatorCardFiles::OperatorCardFiles(const Kov1State& state, const QStringList& 
             continue;
         }
         op.CardFilePath = CardFilePath(state, op.OperatorInitials);
-        if (!insideDirectory(op.CardFilePath, state.AppDir)) {
-            skipped_ << QStringLiteral("%1: the card file would lie outside the data directory").arg(op.Entry.trimmed());
-            continue;
-        }
         byFile[fileIdentity(op.CardFilePath)].append(static_cast<int>(named.size()));
         named.append(op);
     }

@@ -9,7 +9,8 @@ struct Kov1State;
 
 // The card file of each operator selected for a run, and the operators whose file cannot be named
 // safely: initials that are not one or two letters (the file name would end in "." or carry a path
-// character), or two selected operators whose files would be the same file.
+// character), or two selected operators whose files would be the same file. Letters only keep every
+// card file inside its period's folder of the data directory.
 class OperatorCardFiles {
 public:
     struct Operator {

@@ -233,9 +233,11 @@ QWidget* EditForm::selectionControls(int index) const
 
 void EditForm::showReportDisplay(const QString& caption)
 {
-    hiddenByDisplay_.clear();
+    // A second display run before "&Close Display" keeps what the first one found.
+    const bool first = hiddenByDisplay_.isEmpty();
     for (int i = 0; i < 5; ++i) {
-        hiddenByDisplay_ << selectionControls(i)->isVisibleTo(this);
+        if (first)
+            hiddenByDisplay_ << selectionControls(i)->isVisibleTo(this);
         selectionControls(i)->hide();
     }
     MSFlexGrid1->move(0, 0);

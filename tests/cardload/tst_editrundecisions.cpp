@@ -82,14 +82,14 @@ private slots:
                           {"103", "Q3", "QUE", "9LIVES"},
                           {"104", "Y4", "YAN", "CORA DUNN"},
                           {"105", "W5", "WEX", "ANNA BELL"},
-                          {"106", "V6", "VIC", "-"}});
+                          {"106", "V6", "VIC", "/ETC"}});
         f.writeCardFile("AB", {receipt("R0001", "01", "099999999")});
         f.writeCardFile("CD", {receipt("R0002", "02", "099999999")});
         f.makeForm();
         f.dialogs.expectMessage(Message{QStringLiteral("These operators are passed over:\r\n"
                                                        "XAVI: the initials \"\" are not one or two letters\r\n"
                                                        "QUE 9LIVES: the initials \"9\" are not one or two letters\r\n"
-                                                       "VIC -: the initials \"-\" are not one or two letters\r\n"
+                                                       "VIC /ETC: the initials \"/\" are not one or two letters\r\n"
                                                        "ZED ALPHA BETA, WEX ANNA BELL: they share the card file Ko202606.AB"),
                                         QStringLiteral("Operators Passed Over"), MessageButtons::Ok,
                                         MessageIcon::Exclamation},
