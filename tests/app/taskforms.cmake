@@ -1,0 +1,5 @@
+# Links what the program links, so the test follows every form registered there.
+get_target_property(talvern_app_libs talvern LINK_LIBRARIES)
+talvern_add_test(test_app_taskforms SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_taskforms.cpp
+                 ${PROJECT_SOURCE_DIR}/app/TaskForms.h ${PROJECT_SOURCE_DIR}/app/TaskForms.cpp
+                 LIBS ${talvern_app_libs} talvern_platform_testing)
