@@ -1,6 +1,7 @@
 // The edit check of June's 1,000,000 vouchers in 99 batches, on a DATN file that also holds May's
 // 500,000, printed through the Qt printer into a PDF file. Prints the median of five checks, each on a
 // freshly opened database file, from the button's click to the finished file.
+#include "NoQuestions.h"
 #include "core/db/Connection.h"
 #include "core/db/DatabaseFiles.h"
 #include "core/db/Schema.h"
@@ -20,20 +21,6 @@ namespace {
 
 constexpr int Year = 2026;
 constexpr int Checks = 5;
-
-// The month's list fits the paper, so nothing is ever asked.
-class NoQuestions final : public Dialogs {
-public:
-    MessageAnswer ask(const Message& m) override
-    {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(m.text));
-        return MessageAnswer::No;
-    }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
-    std::optional<QString> choosePrinter(const QString&) override { return std::nullopt; }
-};
 
 class NoForm final : public CheckFormControls {
 public:
