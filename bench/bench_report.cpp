@@ -1,6 +1,7 @@
 // Lays out a transaction listing of 10,000 pages through ReportPageLayout into a PDF
 // file (the Qt printer with no printer chosen) and prints the pages per second of the whole run,
 // from the printer set-up to the finished file.
+#include "NoQuestions.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include "reference/ReportPageLayout.h"
 #include <QElapsedTimer>
@@ -13,16 +14,6 @@ using namespace talvern;
 
 namespace {
 constexpr int Pages = 10000;
-
-// The report fits the paper, so nothing is ever asked.
-class NoQuestions final : public Dialogs {
-public:
-    MessageAnswer ask(const Message&) override { return MessageAnswer::Ok; }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
-    std::optional<QString> choosePrinter(const QString&) override { return std::nullopt; }
-};
 } // namespace
 
 int main(int argc, char** argv)
