@@ -147,6 +147,13 @@ QString fileProblem(const QString& label, const QString& path)
 
 } // namespace
 
+QString ClearLoadedMonthQuery(const QString& kovData)
+{
+    return QStringLiteral("DELETE FROM %1 WHERE SuppNo = ? AND DataType = ? AND DateProcessed = 0"
+                          " AND ProcessDate BETWEEN ? AND ?")
+        .arg(kovData);
+}
+
 struct KovDataWriter::Run {
     std::shared_ptr<db::Connection> connection;
     QString mergedSchema;
@@ -234,10 +241,8 @@ bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
                 month->SuppNo, QString::fromLatin1(letter.data(), static_cast<qsizetype>(letter.size())),
                 month->FirstKey, month->LastKey};
             for (const QString& schema : {QStringLiteral("main"), run->mergedSchema})
-                run->connection->execute(QStringLiteral("DELETE FROM %1.\"KovData\" WHERE SuppNo = ? AND DataType = ? "
-                                                        "AND DateProcessed = 0 AND ProcessDate BETWEEN ? AND ?")
-                                             .arg(db::Schema::quoted(schema)),
-                                         parameters);
+                run->connection->execute(
+                    ClearLoadedMonthQuery(db::Schema::quoted(schema) + QStringLiteral(".\"KovData\"")), parameters);
         }
     }
 

@@ -48,4 +48,8 @@ private:
     std::unique_ptr<Run> run_;
 };
 
+// The clearing of one data type's loaded rows of the run's month in the given KovData table
+// (schema-qualified): run, data type letter, first and last date key of the month.
+QString ClearLoadedMonthQuery(const QString& kovData);
+
 } // namespace talvern

@@ -9,17 +9,17 @@
 
 namespace talvern {
 
-namespace {
-
 // The month is also selected by ProcessDate / 100 so that the month-first covering index serves the
 // selection and the grouping: the vouchers are never read from the table itself, and no sort is needed.
-QString countQuery(const QString& kovData)
+QString BatchCountQuery(const QString& kovData)
 {
     return QStringLiteral("SELECT BatchNo, COUNT(*), SUM(Amount) FROM %1"
                           " WHERE SuppNo = ? AND ProcessDate / 100 = ? AND ProcessDate BETWEEN ? AND ?"
                           " GROUP BY BatchNo")
         .arg(kovData);
 }
+
+namespace {
 
 [[noreturn]] void conversionError(const QString& what)
 {
@@ -67,7 +67,7 @@ BatchCounts CountLoadedBatches(const QString& dataDbPath, const CheckPeriod& per
 {
     const db::Connection::Target target = db::Connection::resolve(dataDbPath);
     const QString kovData = db::Schema::quoted(target.schema) + QStringLiteral(".\"KovData\"");
-    const std::shared_ptr<db::Statement> statement = target.connection->cached(countQuery(kovData));
+    const std::shared_ptr<db::Statement> statement = target.connection->cached(BatchCountQuery(kovData));
     ResetOnExit scope{*statement};
 
     const std::int64_t month = std::int64_t(period.Year) * 100 + period.Month;

@@ -47,17 +47,23 @@ const SummaryPass accountPass{
     [](sqlite3_stmt* row) { return makeGroupKey(textOf(row, 0), textOf(row, 1), textOf(row, 2)); },
     appendGroup};
 
+// The month is also selected by ProcessDate / 100 so that the month-first indexes serve both the
+// selection and the order: a month costs the same however full the year is.
+QString summaryQuery(const QString& kovData, const SummaryPass& pass)
+{
+    return QStringLiteral("SELECT %1, Amount FROM %2 WHERE SuppNo = ? %3 AND ProcessDate / 100 = ?"
+                          " AND ProcessDate BETWEEN ? AND ? ORDER BY %1")
+        .arg(pass.keyColumns, kovData, pass.dataTypes);
+}
+
+const SummaryPass* const Passes[] = {&bankPass, &storesPass, &accountPass};
+
 void summarise(PassDatabase& database, const Period& period, const SummaryPass& pass)
 {
     WorkList workList;
     {
         GroupSummer summer([&](const GroupKey& key, Currency total) { pass.closeGroup(key, total, workList); });
-        // The month is also selected by ProcessDate / 100 so that the month-first indexes serve
-        // both the selection and the order: a month costs the same however full the year is.
-        StatementScope st(database.connection().cached(
-            QStringLiteral("SELECT %1, Amount FROM %2 WHERE SuppNo = ? %3 AND ProcessDate / 100 = ?"
-                           " AND ProcessDate BETWEEN ? AND ? ORDER BY %1")
-                .arg(pass.keyColumns, database.kovData(), pass.dataTypes)));
+        StatementScope st(database.connection().cached(summaryQuery(database.kovData(), pass)));
         st->bind(1, QString::number(period.run));
         st->bind(2, std::int64_t(period.year) * 100 + period.month);
         st->bind(3, period.firstDate());
@@ -80,9 +86,16 @@ void summarise(PassDatabase& database, const Period& period, const SummaryPass& 
 
 void SummariseMonthTransactions(PassDatabase& database, const Period& period)
 {
-    summarise(database, period, bankPass);
-    summarise(database, period, storesPass);
-    summarise(database, period, accountPass);
+    for (const SummaryPass* pass : Passes)
+        summarise(database, period, *pass);
+}
+
+QStringList MonthSummaryQueries(const QString& kovData)
+{
+    QStringList queries;
+    for (const SummaryPass* pass : Passes)
+        queries << summaryQuery(kovData, *pass);
+    return queries;
 }
 
 } // namespace talvern::trialbalance

@@ -9,4 +9,8 @@ namespace talvern::trialbalance {
 // stores issues as credits of their stock accounts, and every voucher on its own account.
 void SummariseMonthTransactions(PassDatabase& database, const Period& period);
 
+// The three passes' queries over the given KovData table (schema-qualified), in pass order: run,
+// month number (yyyymm), first and last date of the month.
+QStringList MonthSummaryQueries(const QString& kovData);
+
 } // namespace talvern::trialbalance

@@ -11,9 +11,9 @@ ColumnDef memo(const char* name) { return {QString::fromLatin1(name), T::Memo, 0
 ColumnDef integer(const char* name) { return {QString::fromLatin1(name), T::Integer, 0}; }
 ColumnDef currency(const char* name) { return {QString::fromLatin1(name), T::Currency, 0}; }
 
-IndexDef index(const char* name, std::initializer_list<const char*> columns)
+IndexDef index(const char* name, std::initializer_list<const char*> columns, const char* where = nullptr)
 {
-    IndexDef def{QString::fromLatin1(name), {}};
+    IndexDef def{QString::fromLatin1(name), {}, where ? QString::fromLatin1(where) : QString()};
     for (const char* c : columns)
         def.columns << QString::fromLatin1(c);
     return def;
@@ -31,21 +31,23 @@ std::vector<TableDef> declareTables()
     t.push_back({QStringLiteral("KovData"), D,
                  {text("VoucherNo", 6), text("BankCode", 2), text("ChequeNo", 5), text("RecType", 1),
                   integer("ProcessDate"), text("ChartCd", 9), text("ObjClass", 2), currency("Amount"),
-                  text("DRCR", 1), text("OtherFields", 37), text("RecPos", 7), text("BatchNo", 2),
+                  text("DRCR", 1), text("OtherFields", 46), text("RecPos", 7), text("BatchNo", 2),
                   text("ClerkNo", 1), text("SectionCode", 1), text("UserCode", 3), integer("DateProcessed"),
                   text("DataEntry", 2), text("DataType", 1), text("InvCode", 9), text("SuppNo", 1)},
-                 // Every reader selects one run and month; the ledger reports select one account,
-                 // stock account or bank of the month.
+                 // Every reader selects one run and one month, so every index leads with them
+                 // (ProcessDate / 100 is the month). Each index costs every load run dearly, so there
+                 // are no others.
                  {index("KovData_Period", {"SuppNo", "ProcessDate", "DataType"}),
-                  index("KovData_Chart", {"ChartCd", "SuppNo", "ProcessDate"}),
-                  index("KovData_Inv", {"InvCode", "SuppNo", "ProcessDate"}),
-                  index("KovData_Bank", {"BankCode", "SuppNo", "ProcessDate"}),
                   // The trial balance reads a month of one run in three orders; these serve each order
-                  // from the month's own entries (ProcessDate / 100 is the month) without a sort.
+                  // from the month's own entries without a sort or a visit to the table. Only receipts
+                  // and payments have a bank side and only stores issues a stock account, so those two
+                  // hold only their own rows (the readers' conditions are written exactly as here).
                   index("KovData_MonthBank",
-                        {"SuppNo", "(ProcessDate / 100)", "BankCode", "RecType", "DRCR", "DataType", "ProcessDate", "Amount"}),
+                        {"SuppNo", "(ProcessDate / 100)", "BankCode", "RecType", "DRCR", "DataType", "ProcessDate", "Amount"},
+                        "(DataType = 'R' OR DataType = 'P')"),
                   index("KovData_MonthInv",
-                        {"SuppNo", "(ProcessDate / 100)", "DataType", "InvCode", "RecType", "DRCR", "ProcessDate", "Amount"}),
+                        {"SuppNo", "(ProcessDate / 100)", "DataType", "InvCode", "RecType", "DRCR", "ProcessDate", "Amount"},
+                        "DataType = 'V'"),
                   index("KovData_MonthChart",
                         {"SuppNo", "(ProcessDate / 100)", "ChartCd", "RecType", "DRCR", "ProcessDate", "Amount"}),
                   // The edit check counts and totals a month of one run per batch from this index alone.
@@ -218,7 +220,8 @@ QStringList Schema::createIndexSql(const TableDef& table, const QString& schemaN
             cols << (expression ? column : quoted(column)) + (descending ? QLatin1String(" DESC") : QLatin1String(""));
         }
         out << QLatin1String("CREATE INDEX ") + qualified(schemaName, ix.name) + QLatin1String(" ON ")
-                + quoted(table.name) + QLatin1String(" (") + cols.join(QLatin1String(", ")) + QLatin1Char(')');
+                + quoted(table.name) + QLatin1String(" (") + cols.join(QLatin1String(", ")) + QLatin1Char(')')
+            + (ix.where.isEmpty() ? QString() : QLatin1String(" WHERE ") + ix.where);
     }
     return out;
 }

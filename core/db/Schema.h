@@ -25,6 +25,7 @@ struct ColumnDef {
 struct IndexDef {
     QString name;
     QStringList columns;  // a column may carry " DESC"; one in parentheses is an expression
+    QString where;        // a partial index's condition, or empty
 };
 
 struct TableDef {
