@@ -3,6 +3,7 @@
 #include "core/db/DbError.h"
 #include "core/db/TableAccess.h"
 #include "core/forms/CentreForm.h"
+#include "core/forms/NamedControl.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/GridView.h"
 #include <QCheckBox>
@@ -26,8 +27,7 @@ const QString FormCaption = QStringLiteral("Edit Form");
 template <class W>
 W* placed(W* widget, const char* name, int left, int top, int width, int height)
 {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(left / 15, top / 15, width / 15, height / 15);
+    named(widget, name)->setGeometry(left / 15, top / 15, width / 15, height / 15);
     return widget;
 }
 

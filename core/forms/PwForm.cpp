@@ -1,5 +1,6 @@
 #include "PwForm.h"
 #include "CentreForm.h"
+#include "NamedControl.h"
 #include "core/ProcessPeriod.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,18 +11,6 @@
 namespace talvern {
 
 namespace {
-
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QLabel* label(const char* name, const QString& caption)
-{
-    return named(new QLabel(caption), name);
-}
 
 QLineEdit* entry(const char* name, int maxLength, bool secret)
 {
@@ -66,9 +55,9 @@ void PwForm::buildControls()
     NewPw2 = entry("NewPw2", 8, true);
     PwOk = named(new QPushButton(QStringLiteral("&OK")), "PwOk");
     PwCancel = named(new QPushButton(QStringLiteral("&Cancel")), "PwCancel");
-    Info = label("Info", QString());
+    Info = namedLabel("Info", QString());
 
-    auto* heading = label("Label5", QStringLiteral("Login Screen"));
+    auto* heading = namedLabel("Label5", QStringLiteral("Login Screen"));
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.5);
@@ -77,20 +66,20 @@ void PwForm::buildControls()
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(heading, 0, 0, 1, 4);
-    grid->addWidget(label("Label8", QStringLiteral("Process Date:")), 1, 0);
-    grid->addWidget(label("Label6", QStringLiteral("Year")), 1, 1);
+    grid->addWidget(namedLabel("Label8", QStringLiteral("Process Date:")), 1, 0);
+    grid->addWidget(namedLabel("Label6", QStringLiteral("Year")), 1, 1);
     grid->addWidget(Combo1, 1, 2, 1, 2);
-    grid->addWidget(label("Label7", QStringLiteral("Month")), 2, 1);
+    grid->addWidget(namedLabel("Label7", QStringLiteral("Month")), 2, 1);
     grid->addWidget(Combo2, 2, 2, 1, 2);
-    grid->addWidget(label("Label9", QStringLiteral("Run in the Month")), 3, 1);
+    grid->addWidget(namedLabel("Label9", QStringLiteral("Run in the Month")), 3, 1);
     grid->addWidget(Combo3, 3, 2, 1, 2);
-    grid->addWidget(label("Label1", QStringLiteral("Surname:")), 4, 0, 1, 2);
+    grid->addWidget(namedLabel("Label1", QStringLiteral("Surname:")), 4, 0, 1, 2);
     grid->addWidget(PwSurname, 4, 2, 1, 2);
-    grid->addWidget(label("Label2", QStringLiteral("Password:")), 5, 0, 1, 2);
+    grid->addWidget(namedLabel("Label2", QStringLiteral("Password:")), 5, 0, 1, 2);
     grid->addWidget(OldPw, 5, 2, 1, 2);
-    grid->addWidget(label("Label3", QStringLiteral("New Password:")), 6, 0, 1, 2);
+    grid->addWidget(namedLabel("Label3", QStringLiteral("New Password:")), 6, 0, 1, 2);
     grid->addWidget(NewPw1, 6, 2, 1, 2);
-    grid->addWidget(label("Label4", QStringLiteral("Validate New Password:")), 7, 0, 1, 2);
+    grid->addWidget(namedLabel("Label4", QStringLiteral("Validate New Password:")), 7, 0, 1, 2);
     grid->addWidget(NewPw2, 7, 2, 1, 2);
     grid->addWidget(PwOk, 8, 2);
     grid->addWidget(PwCancel, 8, 3);

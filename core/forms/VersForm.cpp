@@ -1,5 +1,6 @@
 #include "VersForm.h"
 #include "CentreForm.h"
+#include "NamedControl.h"
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -11,8 +12,7 @@ namespace {
 
 QLabel* label(const char* name, const QString& text, const QFont& font)
 {
-    auto* l = new QLabel(text);
-    l->setObjectName(QString::fromLatin1(name));
+    auto* l = namedLabel(name, text);
     l->setFont(font);
     l->setAlignment(Qt::AlignCenter);
     return l;

@@ -1,6 +1,7 @@
 #include "CheckForm.h"
 #include "core/db/DbError.h"
 #include "core/forms/CentreForm.h"
+#include "core/forms/NamedControl.h"
 #include "platform/qt/GridView.h"
 #include <QGroupBox>
 #include <QLabel>
@@ -22,8 +23,7 @@ QRect twips(int left, int top, int width, int height)
 template <typename W>
 W* placed(W* widget, const char* name, const QRect& where)
 {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(where);
+    named(widget, name)->setGeometry(where);
     return widget;
 }
 

@@ -1,5 +1,6 @@
 #include "ChartFrm.h"
 #include "core/forms/CentreForm.h"
+#include "core/forms/NamedControl.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -8,15 +9,6 @@
 #include <QPlainTextEdit>
 
 namespace talvern {
-
-namespace {
-QLabel* label(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-} // namespace
 
 ChartFrm::ChartFrm(Kov1State& state, Dialogs& dialogs, QWidget* parent)
     : MaintenanceFormOf(state, dialogs, QStringLiteral("Combo2"), parent), Text3(new QLineEdit(this)),
@@ -28,11 +20,11 @@ ChartFrm::ChartFrm(Kov1State& state, Dialogs& dialogs, QWidget* parent)
     List1->setObjectName(QStringLiteral("List1"));
     Label5->setStyleSheet(QStringLiteral("color: red"));
 
-    grid_->addWidget(label(this, "Label2", QStringLiteral("New Chart Code")), 0, 0);
+    grid_->addWidget(namedLabel("Label2", QStringLiteral("New Chart Code"), this), 0, 0);
     grid_->addWidget(codeBox_, 0, 1);
-    grid_->addWidget(label(this, "Label1", QStringLiteral("Old Chart Code")), 1, 0);
+    grid_->addWidget(namedLabel("Label1", QStringLiteral("Old Chart Code"), this), 1, 0);
     grid_->addWidget(Text3, 1, 1);
-    grid_->addWidget(label(this, "Label3", QStringLiteral("Chart Title:")), 2, 0);
+    grid_->addWidget(namedLabel("Label3", QStringLiteral("Chart Title:"), this), 2, 0);
     grid_->addWidget(Text1, 2, 1);
     grid_->addWidget(Text2, 0, 2);
     grid_->addWidget(List1, 1, 2, 2, 1);

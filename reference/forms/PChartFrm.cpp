@@ -1,6 +1,6 @@
 #include "PChartFrm.h"
 #include "ChartDisplayFrm.h"
-#include "NamedControl.h"
+#include "core/forms/NamedControl.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "ProfileReportForm.h"
 #include "MaintenanceForm.h"
-#include "NamedControl.h"
+#include "core/forms/NamedControl.h"
 #include "core/db/DbError.h"
 #include "reference/NumericText.h"
 #include <QComboBox>
@@ -14,10 +14,6 @@
 namespace talvern {
 
 namespace {
-QLabel* label(QWidget* parent, const char* name, const QString& caption)
-{
-    return named(new QLabel(caption, parent), name);
-}
 
 QLineEdit* blueBox(QWidget* parent, const char* name)
 {
@@ -50,15 +46,15 @@ ProfileReportForm::ProfileReportForm(Dialogs& dialogs, const QString& caption, c
     Text3->setText(titleChars);
 
     auto* boxes = new QGridLayout;
-    boxes->addWidget(label(this, "Label1", QStringLiteral("Start Page")), 0, 0);
+    boxes->addWidget(namedLabel("Label1", QStringLiteral("Start Page"), this), 0, 0);
     boxes->addWidget(Text1, 0, 1);
-    boxes->addWidget(label(this, "Label2", QStringLiteral("(Leave blank to print from beginning)")), 0, 2);
-    boxes->addWidget(label(this, "Label3", QStringLiteral("End Page")), 1, 0);
+    boxes->addWidget(namedLabel("Label2", QStringLiteral("(Leave blank to print from beginning)"), this), 0, 2);
+    boxes->addWidget(namedLabel("Label3", QStringLiteral("End Page"), this), 1, 0);
     boxes->addWidget(Text2, 1, 1);
-    boxes->addWidget(label(this, "Label4", QStringLiteral("(Leave blank to print to the last page))")), 1, 2);
-    boxes->addWidget(label(this, "Label6", QStringLiteral("No of Characters in Title")), 2, 0);
+    boxes->addWidget(namedLabel("Label4", QStringLiteral("(Leave blank to print to the last page))"), this), 1, 2);
+    boxes->addWidget(namedLabel("Label6", QStringLiteral("No of Characters in Title"), this), 2, 0);
     boxes->addWidget(Text3, 2, 1);
-    boxes->addWidget(label(this, "Label5", QStringLiteral("Font Size")), 3, 0);
+    boxes->addWidget(namedLabel("Label5", QStringLiteral("Font Size"), this), 3, 0);
     boxes->addWidget(Combo1, 3, 1);
     buttons_->addWidget(Command1);
     buttons_->addWidget(Command2);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLabel>
 #include <QString>
 
 namespace talvern {
@@ -9,6 +10,12 @@ W* named(W* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
+}
+
+// A caption under its form's name; without a parent, the layout it is added to adopts it.
+inline QLabel* namedLabel(const char* name, const QString& caption, QWidget* parent = nullptr)
+{
+    return named(new QLabel(caption, parent), name);
 }
 
 } // namespace talvern
