@@ -6,7 +6,7 @@
 
 namespace talvern::trialbalance {
 
-bool formatAmount(Currency amount, char* out)
+void formatAmount(Currency amount, char* out)
 {
     const std::int64_t units = amount.units();
     const std::uint64_t magnitude = units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
@@ -31,22 +31,15 @@ bool formatAmount(Currency amount, char* out)
         text[--start] = '-';
     const int length = static_cast<int>(sizeof text) - start;
     if (length > AmountWidth)
-        return false;
+        throw TrialBalanceError(QStringLiteral("Amount %1 is too long for the trial balance").arg(amount.toString()));
     std::memset(out, ' ', static_cast<size_t>(AmountWidth - length));
     std::memcpy(out + AmountWidth - length, text + start, static_cast<size_t>(length));
-    return true;
-}
-
-TrialBalanceError amountTooLong(Currency amount)
-{
-    return TrialBalanceError(QStringLiteral("Amount %1 is too long for the trial balance").arg(amount.toString()));
 }
 
 QString amountText(Currency amount)
 {
     char text[AmountWidth];
-    if (!formatAmount(amount, text))
-        throw amountTooLong(amount);
+    formatAmount(amount, text);
     return QString::fromLatin1(text, AmountWidth);
 }
 

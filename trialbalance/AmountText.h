@@ -10,12 +10,10 @@ inline constexpr int AmountWidth = 18;
 
 // The stored form of a trial-balance amount: the value's plain text with "." as the decimal point
 // whatever the locale ("1234.5", "-3", "0"), right-aligned in 18 characters.
-// Writes the 18 characters (no terminator) into out; false when the text would not fit.
-bool formatAmount(Currency amount, char* out);
-// The same as a text; throws TrialBalanceError when it would not fit.
+// Writes the 18 characters (no terminator) into out; throws TrialBalanceError when the text would not fit.
+void formatAmount(Currency amount, char* out);
+// The same as a text.
 QString amountText(Currency amount);
-// The error of an amount whose text does not fit.
-TrialBalanceError amountTooLong(Currency amount);
 
 // Reads an amount text back. Only the stored form is accepted: blanks in front, an optional minus,
 // digits, and at most four decimals after a "."; anything else (a comma, a thousands separator,

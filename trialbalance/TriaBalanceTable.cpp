@@ -1,6 +1,5 @@
 #include "TriaBalanceTable.h"
 #include "AmountText.h"
-#include "TrialBalanceError.h"
 #include "core/db/DbError.h"
 #include "core/db/Statement.h"
 #include <sqlite3.h>
@@ -79,8 +78,7 @@ void TriaBalanceWriter::add(const QString& chartCd, QChar recType, QChar drCr, s
 void TriaBalanceWriter::add(const QString& chartCd, QChar recType, QChar drCr, Currency amount)
 {
     char text[AmountWidth];
-    if (!formatAmount(amount, text))
-        throw amountTooLong(amount);
+    formatAmount(amount, text);
     add(chartCd, recType, drCr, std::string_view(text, AmountWidth));
 }
 
