@@ -1,6 +1,5 @@
 #include "TaskForms.h"
 #include "cardload/KovDataWriter.h"
-#include "cardload/KovDataWriter.h"
 #include "cardload/forms/EditForm.h"
 #include "editcheck/forms/CheckForm.h"
 #include "reference/forms/ChartFrm.h"
