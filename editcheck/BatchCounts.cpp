@@ -26,9 +26,8 @@ namespace {
     throw db::DbError(what, db::DbErrorNumber::ConversionError);
 }
 
-int batchNumber(const db::Statement& row)
+int batchNumber(const QString& text)
 {
-    const QString text = row.isNull(0) ? QString() : row.columnText(0);
     const std::optional<int> number = wholeNumberFromText(text);
     if (!number)
         conversionError(QStringLiteral("The Batch No \"%1\" of a loaded voucher is not a number").arg(text));
@@ -78,8 +77,9 @@ BatchCounts CountLoadedBatches(const QString& dataDbPath, const CheckPeriod& per
 
     BatchCounts counts;
     while (statement->step()) {
-        const int batch = batchNumber(*statement);
-        const BatchCount group{statement->columnInt64(1), batchTotal(*statement, statement->columnText(0))};
+        const QString batchText = statement->columnText(0);
+        const int batch = batchNumber(batchText);
+        const BatchCount group{statement->columnInt64(1), batchTotal(*statement, batchText)};
         BatchCount& line = counts.Batches[batch];
         line.Vouchers += group.Vouchers;
         line.Total += group.Total;

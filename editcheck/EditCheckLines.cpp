@@ -7,24 +7,22 @@ constexpr int BatchWidth = 2;
 constexpr int VouchersWidth = 5;
 constexpr int AmountWidth = 15;
 
-QString vouchersText(std::int64_t vouchers) { return RightAligned(QString::number(vouchers), VouchersWidth); }
+QString rightAligned(const QString& text, int width) { return text.rightJustified(width, QLatin1Char(' '), false); }
+QString vouchersText(std::int64_t vouchers) { return rightAligned(QString::number(vouchers), VouchersWidth); }
+QString amountColumnText(Currency amount) { return rightAligned(amount.toGrouped(), AmountWidth); }
 } // namespace
-
-QString RightAligned(const QString& text, int width) { return text.rightJustified(width, QLatin1Char(' '), false); }
-
-QString CheckAmountText(Currency amount) { return RightAligned(amount.toGrouped(), AmountWidth); }
 
 QStringList BatchLineTexts(int batch, const BatchCount* count)
 {
     if (!count)
-        return {RightAligned(QString(), BatchWidth), RightAligned(QString(), VouchersWidth), QString()};
-    return {RightAligned(QString::number(batch), BatchWidth), vouchersText(count->Vouchers),
-            CheckAmountText(count->Total)};
+        return {rightAligned(QString(), BatchWidth), rightAligned(QString(), VouchersWidth), QString()};
+    return {rightAligned(QString::number(batch), BatchWidth), vouchersText(count->Vouchers),
+            amountColumnText(count->Total)};
 }
 
 QStringList TotalLineTexts(const BatchCount& grand)
 {
-    return {QStringLiteral("TOTAL"), vouchersText(grand.Vouchers), CheckAmountText(grand.Total)};
+    return {QStringLiteral("TOTAL"), vouchersText(grand.Vouchers), amountColumnText(grand.Total)};
 }
 
 } // namespace talvern
