@@ -27,10 +27,10 @@ struct Run : EditCheckFixture {
     EditCheck check{state, dialogs, cursor, printer, grid, controls};
 
     // "batch|amount" or "batch|amount|date|run|type|drcr"
-    void addSpecs(const QStringList& specs) const
+    void addVouchers(const QStringList& vouchers) const
     {
-        for (const QString& spec : specs) {
-            const QStringList f = spec.split(QLatin1Char('|'));
+        for (const QString& voucher : vouchers) {
+            const QStringList f = voucher.split(QLatin1Char('|'));
             const QByteArray batch = f[0].toLatin1(), amount = f[1].toLatin1();
             const QByteArray run = f.value(3, "1").toLatin1(), type = f.value(4, "R").toLatin1(),
                              drCr = f.value(5, " ").toLatin1();
@@ -160,7 +160,7 @@ private slots:
         QFETCH(QStringList, lines);
 
         Run printed;
-        printed.addSpecs(vouchers);
+        printed.addVouchers(vouchers);
         QVERIFY(printed.check.RunEditCheck(ReportOutputMode::Print));
         QCOMPARE(printedLines(printed.printer), lines);
         QCOMPARE(printed.printer.sheetsPrinted(), lines.isEmpty() ? 0 : 1);
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(printed.controls.events.isEmpty());
 
         Run shown;
-        shown.addSpecs(vouchers);
+        shown.addVouchers(vouchers);
         QVERIFY(shown.check.RunEditCheck(ReportOutputMode::Display));
         // Row 1 stays empty; the first batch number is on row 2.
         QCOMPARE(gridRows(shown.grid), QStringList({GridCaptions, "||"}) + lines);

@@ -1,4 +1,4 @@
-// The pieces of the trial balance that need no database: amount texts, bank contra codes,
+// The steps of the trial balance that need no database: amount texts, bank contra codes,
 // the two control breaks and the period arithmetic.
 #include "core/Kov1State.h"
 #include "trialbalance/AccountCloser.h"
