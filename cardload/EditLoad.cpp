@@ -21,16 +21,11 @@
 namespace talvern {
 
 namespace {
-const QString DataTypeEntries[] = {
-    QStringLiteral("R - Cash Transaction (Receipt)"), QStringLiteral("P - Cash Transaction (Payment)"),
-    QStringLiteral("J - Cash Transaction (Journal)"), QStringLiteral("V - CRIV"),
-    QStringLiteral("S - Salary Breakdown"),           QStringLiteral("U - Invalid Data Type")};
-
 QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString runTitle(const Kov1State& state, int dataTypeIndex)
 {
-    const QString entry = DataTypeEntries[dataTypeIndex];
+    const QString& entry = EditRunChoices::DataTypeEntries.at(dataTypeIndex);
     const int month = state.ProcessMonth.toInt();
     return (entry.mid(3).trimmed() + QStringLiteral(" Edit Run (")).toUpper() + state.MonthNames.value(month)
            + QLatin1Char(' ') + QString::number(state.ProcessYear) + QLatin1Char(')');

@@ -8,6 +8,11 @@ namespace talvern {
 // What an edit or load run reads off the edit form when it starts.
 struct EditRunChoices {
     static inline const QString LoadCaption = QStringLiteral("&Load");
+    // List2's entries; an entry's index is its data-type index.
+    static inline const QStringList DataTypeEntries = {
+        QStringLiteral("R - Cash Transaction (Receipt)"), QStringLiteral("P - Cash Transaction (Payment)"),
+        QStringLiteral("J - Cash Transaction (Journal)"), QStringLiteral("V - CRIV"),
+        QStringLiteral("S - Salary Breakdown"),           QStringLiteral("U - Invalid Data Type")};
 
     QString Command2Caption;          // "&Load" makes a load run, any other caption an edit run
     QStringList List1;                // the operators as listed: surname, a blank, the other names

@@ -90,10 +90,8 @@ EditForm::EditForm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDe
 
     Label6 = label(this, "Label6", QStringLiteral("Report Mode"), 7800, 3300, 1500);
     Frame1 = placed(new QGroupBox(this), "Frame1", 7800, 3600, 2700, 900);
-    Option1 = new QRadioButton(QStringLiteral("Print"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    Option2 = new QRadioButton(QStringLiteral("Display"), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
+    Option1 = named(new QRadioButton(QStringLiteral("Print"), Frame1), "Option1");
+    Option2 = named(new QRadioButton(QStringLiteral("Display"), Frame1), "Option2");
     auto* modes = new QVBoxLayout(Frame1);
     modes->addWidget(Option1);
     modes->addWidget(Option2);
@@ -146,9 +144,7 @@ void EditForm::FormLoad()
     }
 
     List2->clear();
-    List2->addItems({QStringLiteral("R - Cash Transaction (Receipt)"), QStringLiteral("P - Cash Transaction (Payment)"),
-                     QStringLiteral("J - Cash Transaction (Journal)"), QStringLiteral("V - CRIV"),
-                     QStringLiteral("S - Salary Breakdown"), QStringLiteral("U - Invalid Data Type")});
+    List2->addItems(EditRunChoices::DataTypeEntries);
     Combo1->clear();
     Combo1->addItems({QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11"),
                       QStringLiteral("12")});
