@@ -24,6 +24,14 @@ bool IsAllDigits(std::string_view text)
     return true;
 }
 
+std::int64_t digitsValue(std::string_view digits)
+{
+    std::int64_t n = 0;
+    for (char c : digits)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
 namespace {
 // Sign, digits and point of a numeric text; false when it is none.
 bool scanNumber(std::string_view text, bool& negative, bool& nonZero)

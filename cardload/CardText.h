@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ bool isBlank(std::string_view text);
 
 // Every character a digit; an empty text counts as all digits.
 bool IsAllDigits(std::string_view text);
+
+// The number a text of digits spells (one that IsAllDigits passed).
+std::int64_t digitsValue(std::string_view digits);
 
 // A decimal number once leading and trailing blanks are removed: digits with an optional sign
 // right before them and at most one decimal point. Blank, or a blank between digits, is not numeric.

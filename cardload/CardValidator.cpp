@@ -3,13 +3,13 @@
 #include "CardText.h"
 #include "CardValues.h"
 #include "StockAccountTable.h"
-#include <cstdint>
 
 namespace talvern {
 
 using CardText::isBlank;
 using CardText::IsAllDigits;
 using CardText::IsNumericText;
+using CardText::digitsValue;
 
 namespace {
 constexpr std::string_view NotValid = " not valid";
@@ -28,14 +28,6 @@ void fieldMessage(CardErrors& errors, std::string_view label, const VoucherCard&
                   std::string_view fault = NotValid)
 {
     fieldMessage(errors, label, card.field(columns), fault, columns);
-}
-
-std::int64_t wholeNumber(std::string_view digits)
-{
-    std::int64_t n = 0;
-    for (char c : digits)
-        n = n * 10 + (c - '0');
-    return n;
 }
 } // namespace
 
@@ -246,7 +238,7 @@ void CardValidator::checkStoresQuantities(const VoucherCard& c, CardErrors& erro
         fieldMessage(errors, "Value:- ", c, V::Value, NotNumeric);
     // Rate and value in hundredths: 5 digits times 8 digits stays well inside 64 bits.
     const bool equal = qtyDigits && rateDigits && valueDigits
-        && wholeNumber(c.field(V::QtyIssued)) * wholeNumber(c.field(V::Rate)) == wholeNumber(c.field(V::Value));
+        && digitsValue(c.field(V::QtyIssued)) * digitsValue(c.field(V::Rate)) == digitsValue(c.field(V::Value));
     if (!equal)
         errors.add("No Issued * Rate Not Equal to Value Amount");
 }

@@ -3,21 +3,15 @@
 
 namespace talvern::CardValues {
 
-namespace {
-int number(std::string_view digits)
-{
-    int n = 0;
-    for (char c : digits)
-        n = n * 10 + (c - '0');
-    return n;
-}
+using CardText::digitsValue;
 
-bool isLeapYear(int y)
+namespace {
+bool isLeapYear(std::int64_t y)
 {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
-int daysInMonth(int y, int m)
+std::int64_t daysInMonth(std::int64_t y, std::int64_t m)
 {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && isLeapYear(y) ? 29 : days[m - 1];
@@ -36,9 +30,9 @@ bool isRealDate(std::string_view ddmmyyyy)
 {
     if (ddmmyyyy.size() != 8 || !CardText::IsAllDigits(ddmmyyyy))
         return false;
-    const int d = number(ddmmyyyy.substr(0, 2));
-    const int m = number(ddmmyyyy.substr(2, 2));
-    const int y = number(ddmmyyyy.substr(4, 4));
+    const std::int64_t d = digitsValue(ddmmyyyy.substr(0, 2));
+    const std::int64_t m = digitsValue(ddmmyyyy.substr(2, 2));
+    const std::int64_t y = digitsValue(ddmmyyyy.substr(4, 4));
     return y >= 1 && m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(y, m);
 }
 
@@ -51,7 +45,9 @@ std::optional<std::int32_t> dateNumber(std::string_view ddmmyyyy)
 {
     if (ddmmyyyy.size() != 8 || !CardText::IsAllDigits(ddmmyyyy))
         return std::nullopt;
-    return number(ddmmyyyy.substr(4, 4)) * 10000 + number(ddmmyyyy.substr(2, 2)) * 100 + number(ddmmyyyy.substr(0, 2));
+    const std::int64_t yyyymmdd = digitsValue(ddmmyyyy.substr(4, 4)) * 10000 + digitsValue(ddmmyyyy.substr(2, 2)) * 100
+                                  + digitsValue(ddmmyyyy.substr(0, 2));
+    return static_cast<std::int32_t>(yyyymmdd);
 }
 
 std::optional<Currency> impliedAmount(std::string_view digits, int decimals)

@@ -38,10 +38,7 @@ std::string_view StockAccountTable::StockAccountOf(std::string_view classItemNo)
 {
     if (classItemNo.empty() || !CardText::IsAllDigits(classItemNo) || classItemNo.size() > 9)
         return {};
-    std::int32_t n = 0;
-    for (char c : classItemNo)
-        n = n * 10 + (c - '0');
-    return StockAccountOf(n);
+    return StockAccountOf(static_cast<std::int32_t>(CardText::digitsValue(classItemNo)));
 }
 
 } // namespace talvern
