@@ -1,4 +1,5 @@
 #pragma once
+#include "Latin1Text.h"
 #include <QStringList>
 #include <array>
 #include <string>
@@ -41,7 +42,7 @@ struct CardErrors {
     {
         QStringList out;
         for (int i = 1; i <= ErrorCount; ++i)
-            out << QString::fromLatin1(message(i).data(), static_cast<qsizetype>(message(i).size()));
+            out << latin1Text(message(i));
         return out;
     }
 };

@@ -1,6 +1,6 @@
 #include "CardPeriod.h"
+#include "Latin1Text.h"
 #include "core/Kov1State.h"
-#include <QByteArray>
 
 namespace talvern {
 
@@ -22,8 +22,7 @@ CardPeriod::CardPeriod(int processYear, std::string_view processMonth)
 
 CardPeriod CardPeriod::fromState(const Kov1State& state)
 {
-    const QByteArray month = state.ProcessMonth.toLatin1();
-    return CardPeriod(state.ProcessYear, std::string_view(month.constData(), static_cast<std::size_t>(month.size())));
+    return CardPeriod(state.ProcessYear, latin1Bytes(state.ProcessMonth));
 }
 
 } // namespace talvern

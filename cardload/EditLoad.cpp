@@ -5,6 +5,7 @@
 #include "CardValidator.h"
 #include "EditRunControls.h"
 #include "EditRunLines.h"
+#include "Latin1Text.h"
 #include "LoadRunWriter.h"
 #include "OperatorCardFiles.h"
 #include "StarRule.h"
@@ -21,8 +22,6 @@
 namespace talvern {
 
 namespace {
-QString latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-
 QString runTitle(const Kov1State& state, int dataTypeIndex)
 {
     const QString& entry = EditRunChoices::DataTypeEntries.at(dataTypeIndex);
@@ -62,7 +61,7 @@ const CardValidator& EditLoad::validator()
             if (text.data() == lastStatus_)
                 return;
             lastStatus_ = text.data();
-            controls_.setStatusLine(latin1(text));
+            controls_.setStatusLine(latin1Text(text));
         });
     }
     return *validator_;
@@ -177,7 +176,8 @@ void EditLoad::setUpLayout()
     l.StartPageAlsoRequires = [this] { return startPageBatchMatches(); };
     l.Heading.PageTextOffset = 500;
     l.Heading.PageText = [this](int page) {
-        const QString batch = SummaryInProgress ? latin1(CurrentBatch) : latin1(CardBuffer.field(CommonCard::BatchNo));
+        const QString batch =
+            latin1Text(SummaryInProgress ? std::string_view(CurrentBatch) : CardBuffer.field(CommonCard::BatchNo));
         return QStringLiteral("Batch ") + batch + QStringLiteral(", Page ") + QString::number(page);
     };
     l.Heading.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
@@ -188,7 +188,8 @@ void EditLoad::setUpLayout()
     l.CustomHeading = [this](ReportPageLayout& layout) { PrintEditRunHeading(layout); };
     l.DisplayCaption = QStringLiteral("Data Types Edit Screen");
     l.GridColumns = {{QStringLiteral("Loc No"), 500},
-                     {latin1(EditRunLines::TensRuler) + QStringLiteral("\r\n") + latin1(EditRunLines::UnitsRuler), 10000}};
+                     {latin1Text(EditRunLines::TensRuler) + QStringLiteral("\r\n") + latin1Text(EditRunLines::UnitsRuler),
+                      10000}};
     l.GridHeaderHeight = 600;
 }
 
@@ -305,7 +306,8 @@ bool EditLoad::BatchSummary(bool endOfRun)
     if (BatchCardCount == 0 || outputEnded_)
         return true;
     const QString lines[] = {
-        QStringLiteral("No in Batch:- ") + latin1(CurrentBatch) + QStringLiteral(" = ") + QString::number(BatchCardCount),
+        QStringLiteral("No in Batch:- ") + latin1Text(CurrentBatch) + QStringLiteral(" = ")
+            + QString::number(BatchCardCount),
         QStringLiteral("Batch Total for Valid Records only = ") + EditRunLines::BatchTotalText(BatchTotal),
         QStringLiteral("No of Valid Records Processed = ") + QString::number(ValidCount),
         QStringLiteral("No of InValid Records Processed = ") + QString::number(InvalidCount)};
@@ -356,7 +358,7 @@ bool EditLoad::AfterValidation()
     return outputStep(PrintCardLines());
 }
 
-QString EditLoad::cardPrintLine() const { return latin1(CardPrintLine); }
+QString EditLoad::cardPrintLine() const { return latin1Text(CardPrintLine); }
 
 QString EditLoad::currentLocNo() const
 {
@@ -374,7 +376,7 @@ bool EditLoad::PrintCardLines()
             l.PrintReportText(DetailX + l.ColumnGap, l.LineY, cardPrintLine());
             l.LineY += l.LineStep;
         }
-        l.PrintReportText(SummaryX + l.ColumnGap, l.LineY, latin1(Errors.message(i)));
+        l.PrintReportText(SummaryX + l.ColumnGap, l.LineY, latin1Text(Errors.message(i)));
     }
     return true;
 }
@@ -395,7 +397,7 @@ void EditLoad::GridCardRows()
     for (int i = 1; i <= Errors.ErrorCount; ++i) {
         if (i == 1)
             l.AddReportGridRow({QString::number(CardPosition), CardBuffer.toQString()});
-        l.AddReportGridRow({QString(), latin1(Errors.message(i))});
+        l.AddReportGridRow({QString(), latin1Text(Errors.message(i))});
     }
 }
 
@@ -406,7 +408,7 @@ bool EditLoad::startPageBatchMatches() const
     const QString startBatch = choices_.StartBatch.trimmed();
     if (startBatch.isEmpty())
         return true;
-    return (QStringLiteral("00") + startBatch).right(2) == latin1(CardBatch);
+    return (QStringLiteral("00") + startBatch).right(2) == latin1Text(CardBatch);
 }
 
 void EditLoad::PrintEditRunHeading(ReportPageLayout& l)
@@ -423,16 +425,16 @@ void EditLoad::PrintCaptionBlock(ReportPageLayout& l)
     if (SummaryInProgress)
         return;
     const int x = DetailX + l.ColumnGap;
-    QString tens = latin1(EditRunLines::TensRuler);
-    QString units = latin1(EditRunLines::UnitsRuler);
+    QString tens = latin1Text(EditRunLines::TensRuler);
+    QString units = latin1Text(EditRunLines::UnitsRuler);
     if (DataType != CardDataType::Invalid) {
         const EditRunLines::CaptionBlock& block = EditRunLines::ColumnCaptions()[dataTypeIndex(DataType)];
         l.LineY += l.LineStep;
-        l.PrintReportText(x, l.LineY, latin1(block.line1));
+        l.PrintReportText(x, l.LineY, latin1Text(block.line1));
         l.LineY += l.LineStep;
-        l.PrintReportText(x, l.LineY, latin1(block.line2));
-        tens = latin1(block.tens);
-        units = latin1(block.units);
+        l.PrintReportText(x, l.LineY, latin1Text(block.line2));
+        tens = latin1Text(block.tens);
+        units = latin1Text(block.units);
     }
     l.LineY += l.LineStep;
     l.PrintReportText(l.LeftMargin, l.LineY, QStringLiteral("Loc"));

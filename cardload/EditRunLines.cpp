@@ -1,5 +1,6 @@
 #include "EditRunLines.h"
 #include "CardValues.h"
+#include "Latin1Text.h"
 
 namespace talvern::EditRunLines {
 
@@ -75,14 +76,13 @@ QString BuildPrintLine(const VoucherCard& card, CardDataType type)
 {
     std::string line;
     BuildPrintLine(card, type, line);
-    return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    return latin1Text(line);
 }
 
 QString LocNo(CardDataType type, std::int64_t cardPosition, const QString& operatorCode)
 {
     const QString digits = QStringLiteral("0000") + QString::number(cardPosition);
-    return QString::fromLatin1(dataTypeLetter(type).data(), static_cast<qsizetype>(dataTypeLetter(type).size()))
-           + digits.right(4) + operatorCode;
+    return latin1Text(dataTypeLetter(type)) + digits.right(4) + operatorCode;
 }
 
 QString BatchTotalText(Currency total)

@@ -1,5 +1,6 @@
 #include "KovDataWriter.h"
 #include "EditRunChoices.h"
+#include "Latin1Text.h"
 #include "LoadRunMonth.h"
 #include "MergedChart.h"
 #include "VoucherRecord.h"
@@ -59,19 +60,16 @@ QString insertSql(const QString& schema, const std::vector<Field>& fields)
 }
 
 // The card's bytes are Latin-1; the files hold UTF-8, which plain ASCII already is.
-void bindText(db::Statement& st, int index, std::string_view latin1)
+void bindText(db::Statement& st, int index, std::string_view bytes)
 {
     bool ascii = true;
-    for (char c : latin1)
+    for (char c : bytes)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) {
-        // The record outlives the step, so the engine need not copy the text.
-        if (sqlite3_bind_text(st.handle(), index, latin1.data(), static_cast<int>(latin1.size()), SQLITE_STATIC)
-            != SQLITE_OK)
-            st.bind(index, QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())));
+    // The record outlives the step, so the engine need not copy the text.
+    const int size = static_cast<int>(bytes.size());
+    if (ascii && sqlite3_bind_text(st.handle(), index, bytes.data(), size, SQLITE_STATIC) == SQLITE_OK)
         return;
-    }
-    st.bind(index, QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())));
+    st.bind(index, latin1Text(bytes));
 }
 
 void bindOptional(db::Statement& st, int index, const std::optional<std::string>& text)
@@ -80,12 +78,6 @@ void bindOptional(db::Statement& st, int index, const std::optional<std::string>
         bindText(st, index, *text);
     else
         st.bindNull(index);
-}
-
-std::string latin1(const QString& text)
-{
-    const QByteArray bytes = text.toLatin1();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 // One of the run's inserts: its statement and the fields it binds, in order.
@@ -238,7 +230,7 @@ bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
             if (letter.empty())
                 continue;  // the invalid type's entry selects no rows
             const std::vector<db::Value> parameters = {
-                month->SuppNo, QString::fromLatin1(letter.data(), static_cast<qsizetype>(letter.size())),
+                month->SuppNo, latin1Text(letter),
                 month->FirstKey, month->LastKey};
             for (const QString& schema : {QStringLiteral("main"), run->mergedSchema})
                 run->connection->execute(
@@ -254,8 +246,8 @@ bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
     prepare(run->cashMdan, run->mergedSchema, false);
     prepare(run->issueDatn, QStringLiteral("main"), true);
     prepare(run->issueMdan, run->mergedSchema, true);
-    run->userCode = latin1(state_.CurrentUserCode);
-    run->suppNo = latin1(month->SuppNo);
+    run->userCode = latin1Bytes(state_.CurrentUserCode);
+    run->suppNo = latin1Bytes(month->SuppNo);
     run_ = std::move(run);
     return true;
 }
@@ -265,8 +257,8 @@ void KovDataWriter::WriteValidCard(const VoucherCard& CardBuffer, CardDataType d
 {
     if (!run_)
         throw std::logic_error("WriteValidCard outside a load run");
-    const std::string locNo = latin1(LocNo);
-    const std::string dataEntry = latin1(DataEntry);
+    const std::string locNo = latin1Bytes(LocNo);
+    const std::string dataEntry = latin1Bytes(DataEntry);
     try {
         const std::optional<VoucherRecord> record =
             VoucherRecord::ofCard(CardBuffer, dataType, {locNo, dataEntry, run_->userCode, run_->suppNo});

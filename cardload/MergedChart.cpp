@@ -1,6 +1,6 @@
 #include "MergedChart.h"
 #include "CardText.h"
-#include <QByteArray>
+#include "Latin1Text.h"
 #include <unordered_map>
 
 namespace talvern {
@@ -45,9 +45,7 @@ std::string MergedChart::map(std::string_view code)
 
 QString MergedChart::map(const QString& code)
 {
-    const QByteArray latin = code.toLatin1();
-    const std::string merged = map(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
-    return QString::fromLatin1(merged.data(), static_cast<qsizetype>(merged.size()));
+    return latin1Text(map(latin1Bytes(code)));
 }
 
 } // namespace talvern

@@ -1,16 +1,8 @@
 #include "ReferenceCodes.h"
 #include "CardText.h"
-#include <QByteArray>
+#include "Latin1Text.h"
 
 namespace talvern {
-
-namespace {
-std::string latin1(const QString& s)
-{
-    const QByteArray b = s.toLatin1();
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
-}
-} // namespace
 
 ReferenceCodes::ReferenceCodes(const std::vector<std::string>& newChartCodes, const std::vector<std::string>& supplierCodes)
 {
@@ -24,9 +16,9 @@ ReferenceCodes ReferenceCodes::fromLists(const QStringList& newChartCodes, const
 {
     ReferenceCodes codes;
     for (const QString& code : newChartCodes)
-        codes.addChartCode(latin1(code));
+        codes.addChartCode(latin1Bytes(code));
     for (const QString& code : supplierCodes)
-        codes.addSupplierCode(latin1(code));
+        codes.addSupplierCode(latin1Bytes(code));
     return codes;
 }
 

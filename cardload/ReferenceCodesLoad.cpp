@@ -1,8 +1,8 @@
 // Kept apart from ReferenceCodes.cpp so that programs using only in-memory codes do not pull in
 // the database layer.
+#include "Latin1Text.h"
 #include "ReferenceCodes.h"
 #include "core/db/TableAccess.h"
-#include <QByteArray>
 
 namespace talvern {
 
@@ -16,8 +16,7 @@ void readColumn(const QString& mainDbPath, const QString& sql, const QString& fi
         const db::Value v = table.FieldValue(field);
         if (db::isNull(v))
             continue;
-        const QByteArray code = table.FieldText(field).toLatin1();
-        add(std::string_view(code.constData(), static_cast<std::size_t>(code.size())));
+        add(latin1Bytes(table.FieldText(field)));
     }
     table.Close();
 }

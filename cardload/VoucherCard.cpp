@@ -1,14 +1,7 @@
 #include "VoucherCard.h"
-#include <QByteArray>
 #include <algorithm>
 
 namespace talvern {
-
-VoucherCard VoucherCard::fromQString(const QString& text)
-{
-    const QByteArray latin = text.toLatin1();
-    return VoucherCard(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
-}
 
 void VoucherCard::assign(std::string_view text)
 {

@@ -24,7 +24,6 @@ public:
     VoucherCard() { image_.fill(' '); }
     // Left-justified: a shorter text is filled with blanks, a longer one cut after column 83.
     explicit VoucherCard(std::string_view text) { assign(text); }
-    static VoucherCard fromQString(const QString& text);
 
     void assign(std::string_view text);
     void clear() { image_.fill(' '); }
@@ -39,7 +38,6 @@ public:
         return std::string_view(image_.data() + (r.first - 1), static_cast<std::size_t>(r.width()));
     }
     std::string_view text() const { return std::string_view(image_.data(), image_.size()); }
-    std::string toStdString() const { return std::string(text()); }
     QString toQString() const { return QString::fromLatin1(image_.data(), Columns); }
 
     // Every column a blank: such a card is no card of any data type.

@@ -1,6 +1,7 @@
 #include "VoucherRecord.h"
 #include "CardText.h"
 #include "CardValues.h"
+#include "Latin1Text.h"
 #include "StockAccountTable.h"
 #include "core/db/DbError.h"
 
@@ -16,7 +17,7 @@ std::string columns(const VoucherCard& card, ColumnRange range)
 [[noreturn]] void notANumber(const char* field, std::string_view LocNo)
 {
     throw db::DbError(QStringLiteral("Data type conversion error. (%1 of card %2)")
-                          .arg(QLatin1String(field), QLatin1String(LocNo.data(), static_cast<qsizetype>(LocNo.size()))),
+                          .arg(QLatin1String(field), latin1Text(LocNo)),
                       db::DbErrorNumber::ConversionError);
 }
 
