@@ -258,8 +258,6 @@ bool EditLoad::processCard(const HeldCard& held, CardDataType type)
 {
     CardBuffer = held.card;
     CardPosition = held.position;
-    CardRecType = CardBuffer.at(type == CardDataType::StoresIssue ? StoresIssueCard::RecType.first
-                                                                   : CashCard::RecType.first);
     CardBatch.assign(CardBuffer.field(CommonCard::BatchNo));
     if (!belongsToPass(CardBuffer, type))
         return true;
@@ -269,7 +267,6 @@ bool EditLoad::processCard(const HeldCard& held, CardDataType type)
     } else {
         validator().validate(type, CardBuffer, Errors);
     }
-    EditRunLines::BuildPrintLine(CardBuffer, type, CardPrintLine);
     if (!CheckBatchChange())
         return false;
     ++BatchCardCount;
@@ -358,7 +355,12 @@ bool EditLoad::AfterValidation()
     return outputStep(PrintCardLines());
 }
 
-QString EditLoad::cardPrintLine() const { return latin1Text(CardPrintLine); }
+// Built only for a card that is printed: most cards of a load run never are.
+QString EditLoad::cardPrintLine()
+{
+    EditRunLines::BuildPrintLine(CardBuffer, DataType, CardPrintLine);
+    return latin1Text(CardPrintLine);
+}
 
 QString EditLoad::currentLocNo() const
 {

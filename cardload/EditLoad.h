@@ -89,7 +89,7 @@ private:
     // storing with its output ended.
     bool outputStep(bool frameWentOn);
     bool printing() const { return !display_ && !outputEnded_; }
-    QString cardPrintLine() const;
+    QString cardPrintLine();
     QString currentLocNo() const;
     const CardValidator& validator();
 
@@ -118,7 +118,6 @@ private:
     QString RunTitle;
     VoucherCard CardBuffer;
     std::int64_t CardPosition = 0;
-    char CardRecType = ' ';
     std::string CardBatch;
     CardErrors Errors;
     std::string CardPrintLine;
