@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Data Types Edit Screen"));
     }
 
-    // Until the load run is wired to the databases, "&Load" says so and reads nothing.
+    // Without a writer to store through, "&Load" says so and reads nothing.
     void loadWithoutWriterIsRefused()
     {
         EditRunFixture f;
