@@ -135,4 +135,9 @@ bool isDateText(const QString& text)
     return QDate::fromString(text, QStringLiteral("dd/MM/yyyy")).isValid();
 }
 
+std::int32_t dateNumber(const QDate& date)
+{
+    return DateTextToNumber(shortDateText(date)).value_or(0);
+}
+
 } // namespace talvern

@@ -37,5 +37,7 @@ QString shortDateText(const QDate& date);
 QString timeText(const QTime& time);
 // A dd/mm/yyyy text that names a real date.
 bool isDateText(const QString& text);
+// A date as the yyyymmdd number the tables keep; 0 for an invalid date.
+std::int32_t dateNumber(const QDate& date);
 
 } // namespace talvern

@@ -179,11 +179,10 @@ bool Login::changePassword(const LoginEntries& entries, const LoginSystemVariabl
         return false;
     }
 
-    const auto today = DateTextToNumber(shortDateText(clock_.today()));
     users.Edit();
     users.SetFieldText(QStringLiteral("Password_U"), UserPasswords::storedValue(entries.newPassword,
                                                                                 UserPasswords::Kind::Real));
-    users.SetFieldValue(QStringLiteral("PasswordDate_U"), db::number(today.value_or(0)));
+    users.SetFieldValue(QStringLiteral("PasswordDate_U"), db::number(dateNumber(clock_.today())));
     users.Update();
     return true;
 }

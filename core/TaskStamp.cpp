@@ -4,13 +4,6 @@
 
 namespace talvern {
 
-namespace {
-std::int32_t dateNumber(const QDate& date)
-{
-    return DateTextToNumber(shortDateText(date)).value_or(0);
-}
-} // namespace
-
 void stampTaskStart(Kov1State& state, const Clock& clock)
 {
     const QDateTime now = clock.now();

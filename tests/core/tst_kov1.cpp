@@ -13,6 +13,7 @@ private slots:
     void dateTextToNumber();
     void dateNumberToText_data();
     void dateNumberToText();
+    void dateNumberOfADate();
     void isAllDigits_data();
     void isAllDigits();
     void containsQuote_data();
@@ -74,6 +75,13 @@ void TestKov1::dateNumberToText()
     QFETCH(int, number);
     QFETCH(QString, text);
     QCOMPARE(DateNumberToText(number), text);
+}
+
+void TestKov1::dateNumberOfADate()
+{
+    QCOMPARE(dateNumber(QDate(2026, 3, 5)), 20260305);
+    QCOMPARE(dateNumber(QDate(1994, 12, 31)), 19941231);
+    QCOMPARE(dateNumber(QDate()), 0);
 }
 
 void TestKov1::isAllDigits_data()
