@@ -107,7 +107,7 @@ AccessDenials AccessRights::deny(Kov1State& state, const std::vector<const TaskA
 AccessDenials AccessRights::compute(Kov1State& state, Dialogs& dialogs)
 {
     state.DeniedTasks = {};
-    if (state.CurrentUserCode == QStringLiteral("000") || state.AccessLevel == 0)
+    if (state.isSystemLogin() || state.AccessLevel == 0)
         return {};
 
     std::vector<TaskRow> rows;

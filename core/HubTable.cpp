@@ -267,7 +267,7 @@ QString HubTable::itemText(const PopupItem& item)
 
 QStringList HubTable::popupTexts(const PopupList& list, const Kov1State& state)
 {
-    const bool systemLogin = state.CurrentUserCode == u"000";
+    const bool systemLogin = state.isSystemLogin();
     QStringList texts;
     for (const PopupItem& i : list.items) {
         if (i.systemLoginOnly && !systemLogin)

@@ -20,7 +20,7 @@ struct Kov1State {
     QString MergedDbPath;           // MDAN<year>.db
 
     // Logged-in user.
-    QString CurrentUserCode;        // "000" for the system login
+    QString CurrentUserCode;        // SystemLoginCode for the system login
     std::int16_t AccessLevel = 0;
     std::int16_t SubSystemNo = 0;
     // DeniedTasks[a][b][c] is 1 when the task with code digits a, b, c is denied.
@@ -46,6 +46,9 @@ struct Kov1State {
     QStringList WrappedLines;
     QString OperatorInitials;
     std::int16_t TrialBalancePass = 0;  // 0 DATN, 1 MDAN
+
+    static inline const QString SystemLoginCode = QStringLiteral("000");
+    bool isSystemLogin() const { return CurrentUserCode == SystemLoginCode; }
 
     bool isDenied(const QString& taskCode) const
     {

@@ -160,7 +160,7 @@ bool Login::checkSystemLogin(const QString& key, const QString& surname, const Q
     if (!surname.isEmpty() || key.isEmpty() || !PasswordCipher::Verify(key, storedCode))
         return false;
     state_.AccessLevel = 0;
-    state_.CurrentUserCode = QStringLiteral("000");
+    state_.CurrentUserCode = Kov1State::SystemLoginCode;
     state_.SubSystemNo = 0;
     return true;
 }

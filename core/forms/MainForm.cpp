@@ -21,8 +21,6 @@ namespace talvern {
 
 namespace {
 
-const QString SystemLogin = QStringLiteral("000");
-
 int twipsToPixels(int twips, int dpi)
 {
     return static_cast<int>(std::lround(twips * static_cast<double>(dpi) / 1440.0));
@@ -156,7 +154,7 @@ void MainForm::run(const QString& control)
     try {
         if (item->stamps)
             stampTaskStart(state, s_.clock);
-        const bool allowed = !item->systemLoginOnly || state.CurrentUserCode == SystemLogin;
+        const bool allowed = !item->systemLoginOnly || state.isSystemLogin();
         if (allowed) {
             if (!item->taskCode.isEmpty())
                 state.CurrentTaskCode = item->taskCode;
