@@ -86,10 +86,7 @@ bool Login::ProcessLogin(const LoginEntries& entries, const InfoSink& showInfo)
         LoadLookupTables(state_);
         if (showInfo)
             showInfo(QStringLiteral("Validating Password; Please Wait !"));
-        if (!CheckPassword(entries, systemVariables))
-            return false;
-        LoadLookupTables(state_);
-        return true;
+        return CheckPassword(entries, systemVariables);
     } catch (const DbError& e) {
         dialogs_.inform(e.displayText());
     } catch (const std::exception& e) {
