@@ -8,11 +8,6 @@ void TaskFormRegistry::add(const QString& form, Opener opener)
     openers_.insert(form, std::move(opener));
 }
 
-bool TaskFormRegistry::has(const QString& form) const
-{
-    return openers_.contains(form);
-}
-
 void TaskFormRegistry::open(const TaskRequest& request, const TaskContext& context)
 {
     if (const auto it = openers_.constFind(request.form); it != openers_.constEnd()) {

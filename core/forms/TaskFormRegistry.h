@@ -14,7 +14,6 @@ public:
     using Opener = std::function<void(const TaskRequest&, const TaskContext&)>;
 
     void add(const QString& form, Opener opener);
-    bool has(const QString& form) const;
     void open(const TaskRequest& request, const TaskContext& context) override;
 
 private:
