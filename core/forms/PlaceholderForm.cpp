@@ -1,6 +1,6 @@
 #include "PlaceholderForm.h"
 #include "CentreForm.h"
-#include <QLabel>
+#include "NamedControl.h"
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -8,14 +8,12 @@ namespace talvern {
 
 PlaceholderForm::PlaceholderForm(const QString& caption, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      PrevScrn(new QPushButton(QStringLiteral("Prev. Screen")))
+      PrevScrn(named(new QPushButton(QStringLiteral("Prev. Screen")), "PrevScrn"))
 {
     setObjectName(QStringLiteral("PlaceholderForm"));
     setWindowTitle(caption);
-    auto* text = new QLabel(caption + QStringLiteral("\n\nThis task is not available yet."));
-    text->setObjectName(QStringLiteral("Label1"));
+    auto* text = namedLabel("Label1", caption + QStringLiteral("\n\nThis task is not available yet."));
     text->setAlignment(Qt::AlignCenter);
-    PrevScrn->setObjectName(QStringLiteral("PrevScrn"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(PrevScrn, 0, Qt::AlignCenter);

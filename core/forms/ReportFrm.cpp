@@ -1,5 +1,6 @@
 #include "ReportFrm.h"
 #include "CentreForm.h"
+#include "NamedControl.h"
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -12,18 +13,13 @@ namespace talvern {
 
 ReportFrm::ReportFrm(PrinterDevice& printer, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), printer_(printer),
-      dialogs_(dialogs), Text1(new QPlainTextEdit), Text3(new QPlainTextEdit),
-      Prt(new QPushButton(QStringLiteral("&Print Screen"))), CloseButton(new QPushButton(QStringLiteral("&Close"))),
-      MSFlexGrid1(new QTableWidget)
+      dialogs_(dialogs), Text1(named(new QPlainTextEdit, "Text1")), Text3(named(new QPlainTextEdit, "Text3")),
+      Prt(named(new QPushButton(QStringLiteral("&Print Screen")), "Prt")),
+      CloseButton(named(new QPushButton(QStringLiteral("&Close")), "CloseButton")),
+      MSFlexGrid1(named(new QTableWidget, "MSFlexGrid1"))
 {
     setObjectName(QStringLiteral("ReportFrm"));
     setWindowTitle(QStringLiteral("SCREEN REPORT FORM"));
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Prt->setObjectName(QStringLiteral("Prt"));
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette paper = Text1->palette();
     paper.setColor(QPalette::Base, Qt::white);
