@@ -27,7 +27,7 @@ QString companyName(const LoginFixture& files)
 }
 
 // A modal form editing the system-variables record; `whileShown` runs inside its event loop.
-bool editInModalForm(const LoginFixture& files, const std::function<void(QDialog&)>& whileShown)
+void editInModalForm(const LoginFixture& files, const std::function<void(QDialog&)>& whileShown)
 {
     QDialog form;
     auto sys = std::make_unique<db::TableAccess>();
@@ -37,7 +37,6 @@ bool editInModalForm(const LoginFixture& files, const std::function<void(QDialog
     QTimer::singleShot(0, &form, [&form, whileShown] { whileShown(form); });
     form.exec();
     sys.reset();  // the form closes and with it its record source
-    return true;
 }
 
 } // namespace
@@ -46,7 +45,7 @@ void MainWindowQuitTest::closingSavesAnEditedRecordInNormalRunning()
 {
     LoginFixture files;
     files.setSystemVariables(QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("Old name"));
-    QVERIFY(editInModalForm(files, [](QDialog& form) { form.accept(); }));
+    editInModalForm(files, [](QDialog& form) { form.accept(); });
     QCOMPARE(companyName(files), QStringLiteral("Half typed"));
 }
 
@@ -55,7 +54,7 @@ void MainWindowQuitTest::endingFromAModalFormDropsTheHalfEditedRecord()
     LoginFixture files;
     files.setSystemVariables(QStringLiteral("x"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("Old name"));
     const EndProgram endProgram = quitProgram();
-    QVERIFY(editInModalForm(files, [endProgram](QDialog&) { endProgram(); }));
+    editInModalForm(files, [endProgram](QDialog&) { endProgram(); });
     QCOMPARE(companyName(files), QStringLiteral("Old name"));
     db::TableAccess::DropUnsavedEditsOnClose(false);
 }
