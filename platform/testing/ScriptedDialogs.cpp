@@ -23,74 +23,55 @@ ScriptedDialogs::~ScriptedDialogs()
     }
 }
 
+ScriptedDialogs::Step& ScriptedDialogs::addStep(Kind kind, const Message& message, MessageAnswer answer)
+{
+    Step& s = script_.emplaceBack();
+    s.kind = kind;
+    s.message = message;
+    s.answer = answer;
+    return s;
+}
+
 ScriptedDialogs& ScriptedDialogs::expectMessage(const QString& text, MessageAnswer answer)
 {
-    Step s;
-    s.kind = Kind::Message;
-    s.message = Message{text, {}, MessageButtons::Ok, MessageIcon::None};
-    s.answer = answer;
-    script_.append(s);
+    addStep(Kind::Message, Message{text, {}, MessageButtons::Ok, MessageIcon::None}, answer);
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::expectMessage(const Message& message, MessageAnswer answer)
 {
-    Step s;
-    s.kind = Kind::Message;
-    s.message = message;
+    Step& s = addStep(Kind::Message, message, answer);
     s.checkTitle = s.checkButtons = s.checkIcon = true;
-    s.answer = answer;
-    script_.append(s);
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::expectMessageStartingWith(const QString& prefix, MessageAnswer answer)
 {
-    Step s;
-    s.kind = Kind::MessagePrefix;
-    s.message = Message{prefix, {}, MessageButtons::Ok, MessageIcon::None};
-    s.answer = answer;
-    script_.append(s);
+    addStep(Kind::MessagePrefix, Message{prefix, {}, MessageButtons::Ok, MessageIcon::None}, answer);
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::expectOpenFile(std::optional<QString> answer)
 {
-    Step s;
-    s.kind = Kind::OpenFile;
-    s.message = Message{};
-    s.fileAnswer = std::move(answer);
-    script_.append(s);
+    addStep(Kind::OpenFile).fileAnswer = std::move(answer);
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::expectSaveFile(std::optional<QString> answer)
 {
-    Step s;
-    s.kind = Kind::SaveFile;
-    s.message = Message{};
-    s.fileAnswer = std::move(answer);
-    script_.append(s);
+    addStep(Kind::SaveFile).fileAnswer = std::move(answer);
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::expectFont(std::optional<FontChoice> answer)
 {
-    Step s;
-    s.kind = Kind::Font;
-    s.message = Message{};
-    s.fontAnswer = std::move(answer);
-    script_.append(s);
+    addStep(Kind::Font).fontAnswer = std::move(answer);
     return *this;
 }
 
 ScriptedDialogs& ScriptedDialogs::expectPrinter(std::optional<QString> answer)
 {
-    Step s;
-    s.kind = Kind::Printer;
-    s.message = Message{};
-    s.fileAnswer = std::move(answer);
-    script_.append(s);
+    addStep(Kind::Printer).fileAnswer = std::move(answer);
     return *this;
 }
 

@@ -47,6 +47,8 @@ private:
         std::optional<QString> fileAnswer;
         std::optional<FontChoice> fontAnswer;
     };
+    // Appends a step to the script and hands it back for what else the step expects.
+    Step& addStep(Kind kind, const Message& message = {}, MessageAnswer answer = MessageAnswer::Ok);
     bool takeStep(Kind kind, const QString& what, Step& step);
 
     QList<Step> script_;
