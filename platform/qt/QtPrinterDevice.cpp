@@ -102,16 +102,21 @@ void QtPrinterDevice::startJob()
     painterFont_ = nullptr;
 }
 
+void QtPrinterDevice::prepareSheet()
+{
+    if (!device_)
+        startJob();
+    for (; pendingBreaks_ > 0; --pendingBreaks_) {
+        applyPageLayout();
+        device_->newPage();
+    }
+}
+
 void QtPrinterDevice::print(const QString& text)
 {
     PrinterFonts::Entry& font = currentFont();
     if (!text.isEmpty()) {
-        if (!device_)
-            startJob();
-        for (; pendingBreaks_ > 0; --pendingBreaks_) {
-            applyPageLayout();
-            device_->newPage();
-        }
+        prepareSheet();
         const QPointF baseline(currentX(), currentY() + font.ascent());
         if (const auto run = font.glyphRun(text, fontUnderline())) {
             painter_.drawGlyphRun(baseline, *run);
@@ -129,12 +134,7 @@ void QtPrinterDevice::print(const QString& text)
 
 void QtPrinterDevice::printImage(const QImage& image, int widthTwips, int heightTwips)
 {
-    if (!device_)
-        startJob();
-    for (; pendingBreaks_ > 0; --pendingBreaks_) {
-        applyPageLayout();
-        device_->newPage();
-    }
+    prepareSheet();
     painter_.drawImage(QRectF(currentX(), currentY(), widthTwips, heightTwips), image);
 }
 

@@ -40,6 +40,8 @@ public:
 private:
     PrinterFonts::Entry& currentFont() const;
     void startJob();
+    // Opens the job, or turns to the page the breaks asked for, before anything is painted.
+    void prepareSheet();
     void applyPageLayout();
     void resetPosition();
 
