@@ -24,8 +24,6 @@ public:
     void setCols(int count);
     int fixedRows() const { return fixedRows_; }
     void setFixedRows(int count);
-    int fixedCols() const { return fixedCols_; }
-    void setFixedCols(int count) { fixedCols_ = count; }
 
     int row() const { return row_; }
     void setRow(int r) { row_ = r; }
@@ -91,7 +89,6 @@ private:
     std::vector<Alignment> fixedAlignments_;
     int cols_ = 0;
     int fixedRows_ = 1;
-    int fixedCols_ = 0;
     int row_ = 0;
     int col_ = 0;
     int defaultRowHeight_ = 240;

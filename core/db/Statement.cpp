@@ -31,20 +31,16 @@ void Statement::fail() const
 
 void Statement::bind(int index, const Value& value)
 {
-    int rc = SQLITE_OK;
     if (const auto* n = std::get_if<std::int64_t>(&value))
-        rc = sqlite3_bind_int64(stmt_, index, *n);
+        bind(index, *n);
     else if (const auto* s = std::get_if<QString>(&value))
-        // SQLite copies the text while binding only when asked to; the QString outlives the step.
-        rc = sqlite3_bind_text16(stmt_, index, s->utf16(), static_cast<int>(s->size() * 2), SQLITE_TRANSIENT);
+        bind(index, *s);
     else if (const auto* c = std::get_if<Currency>(&value))
-        rc = sqlite3_bind_int64(stmt_, index, c->units());
+        bind(index, c->units());
     else if (const auto* d = std::get_if<double>(&value))
-        rc = sqlite3_bind_double(stmt_, index, *d);
+        bindDouble(index, *d);
     else
-        rc = sqlite3_bind_null(stmt_, index);
-    if (rc != SQLITE_OK)
-        fail();
+        bindNull(index);
 }
 
 void Statement::bind(int index, std::int64_t value)
@@ -55,7 +51,14 @@ void Statement::bind(int index, std::int64_t value)
 
 void Statement::bind(int index, const QString& text)
 {
+    // Copied while binding: a bound text is often a temporary, gone before the statement steps.
     if (sqlite3_bind_text16(stmt_, index, text.utf16(), static_cast<int>(text.size() * 2), SQLITE_TRANSIENT) != SQLITE_OK)
+        fail();
+}
+
+void Statement::bindDouble(int index, double value)
+{
+    if (sqlite3_bind_double(stmt_, index, value) != SQLITE_OK)
         fail();
 }
 
@@ -69,11 +72,6 @@ void Statement::bindAll(const std::vector<Value>& values)
 {
     for (size_t i = 0; i < values.size(); ++i)
         bind(static_cast<int>(i) + 1, values[i]);
-}
-
-int Statement::parameterCount() const
-{
-    return sqlite3_bind_parameter_count(stmt_);
 }
 
 bool Statement::step()
@@ -131,11 +129,6 @@ bool Statement::isNull(int column) const
 std::int64_t Statement::columnInt64(int column) const
 {
     return sqlite3_column_int64(stmt_, column);
-}
-
-double Statement::columnDouble(int column) const
-{
-    return sqlite3_column_double(stmt_, column);
 }
 
 QString Statement::columnText(int column) const

@@ -25,10 +25,10 @@ public:
     void bind(int index, const Value& value);
     void bind(int index, std::int64_t value);
     void bind(int index, const QString& text);
+    void bindDouble(int index, double value);
     void bindNull(int index);
     // Binds values to 1..n in order.
     void bindAll(const std::vector<Value>& values);
-    int parameterCount() const;
 
     // True when a row is ready to read; false when the statement is done.
     bool step();
@@ -43,7 +43,6 @@ public:
     QString columnDeclaredType(int column) const;  // "" for an expression
     bool isNull(int column) const;
     std::int64_t columnInt64(int column) const;
-    double columnDouble(int column) const;
     QString columnText(int column) const;
     // The stored value as it is: Null, a whole number, a real or a text.
     Value columnValue(int column) const;
