@@ -175,6 +175,21 @@ void bindParameters(Statement& st, const TranslatedSql& sql, const std::vector<V
     throw DbError(message, number);
 }
 
+[[noreturn]] void failNoCurrentRecord()
+{
+    fail(DbErrorNumber::NoCurrentRecord, QStringLiteral("No current record."));
+}
+
+[[noreturn]] void failRecordDeleted()
+{
+    fail(DbErrorNumber::RecordDeleted, QStringLiteral("Record is deleted."));
+}
+
+[[noreturn]] void failUpdateWithoutEdit()
+{
+    fail(DbErrorNumber::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+}
+
 } // namespace
 
 struct TableAccess::State {
@@ -237,9 +252,9 @@ struct TableAccess::State {
     {
         requireOpen();
         if (currentDeleted)
-            fail(DbErrorNumber::RecordDeleted, QStringLiteral("Record is deleted."));
+            failRecordDeleted();
         if (pos < 0 || pos >= size())
-            fail(DbErrorNumber::NoCurrentRecord, QStringLiteral("No current record."));
+            failNoCurrentRecord();
     }
 
     int field(const QString& name) const
@@ -262,15 +277,16 @@ struct TableAccess::State {
             readWindow(stamp);
         const std::vector<Value>& row = window.rows[static_cast<size_t>(pos - window.start)];
         if (row.empty())
-            fail(DbErrorNumber::RecordDeleted, QStringLiteral("Record is deleted."));
+            failRecordDeleted();
         return row;
     }
 
-    void readRow(const Statement& st, std::vector<Value>& row) const
+    // The fields of the statement's current row, the first field at column `first`.
+    void readRow(const Statement& st, int first, std::vector<Value>& row) const
     {
         row.resize(plan->fields.size());
         for (size_t i = 0; i < row.size(); ++i)
-            row[i] = readField(st, static_cast<int>(i) + 1, plan->fields[i].type);
+            row[i] = readField(st, static_cast<int>(i) + first, plan->fields[i].type);
     }
 
     // The current values of the rows from pos on, or up to pos when walking backwards.
@@ -294,7 +310,7 @@ struct TableAccess::State {
             while (st.step()) {
                 const auto at = std::find(first, first + n, st.columnInt64(0));
                 if (at != first + n)
-                    readRow(st, window.rows[static_cast<size_t>(at - first)]);
+                    readRow(st, 1, window.rows[static_cast<size_t>(at - first)]);
             }
         } catch (...) {
             st.reset();
@@ -364,7 +380,7 @@ struct TableAccess::State {
     {
         requireOpen();
         if (mode == Mode::None)
-            fail(DbErrorNumber::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+            failUpdateWithoutEdit();
         const bool windowWasCurrent = window.stamp == connection().changeStamp();
         if (mode == Mode::Adding) {
             Statement& st = writeStatement(plan->inserts, true);
@@ -379,7 +395,7 @@ struct TableAccess::State {
             st.bind(bindChanged(st) + 1, editRowid);
             st.run();
             if (sqlite3_changes(connection().handle()) == 0)
-                fail(DbErrorNumber::RecordDeleted, QStringLiteral("Record is deleted."));
+                failRecordDeleted();
             if (windowWasCurrent && windowHolds(pos, window.stamp))
                 window.rows[static_cast<size_t>(pos - window.start)] = buffer;
         }
@@ -471,12 +487,8 @@ struct TableAccess::State {
                 while (st.step())
                     rowids.push_back(st.columnInt64(0));
             } else {
-                while (st.step()) {
-                    std::vector<Value> row(plan->fields.size());
-                    for (size_t i = 0; i < row.size(); ++i)
-                        row[i] = readField(st, static_cast<int>(i), plan->fields[i].type);
-                    rows.push_back(std::move(row));
-                }
+                while (st.step())
+                    readRow(st, 0, rows.emplace_back());
             }
         } catch (...) {
             st.clearBindings();
@@ -545,7 +557,7 @@ void TableAccess::MoveFirst()
 {
     d->beforeMove();
     if (d->size() == 0)
-        fail(DbErrorNumber::NoCurrentRecord, QStringLiteral("No current record."));
+        failNoCurrentRecord();
     d->pos = 0;
     d->currentDeleted = false;
 }
@@ -558,7 +570,7 @@ void TableAccess::MoveNext()
         return;
     }
     if (d->pos >= d->size())
-        fail(DbErrorNumber::NoCurrentRecord, QStringLiteral("No current record."));
+        failNoCurrentRecord();
     ++d->pos;
 }
 
@@ -567,7 +579,7 @@ void TableAccess::MovePrevious()
     d->beforeMove();
     d->currentDeleted = false;
     if (d->pos < 0)
-        fail(DbErrorNumber::NoCurrentRecord, QStringLiteral("No current record."));
+        failNoCurrentRecord();
     --d->pos;
 }
 
@@ -575,7 +587,7 @@ void TableAccess::MoveLast()
 {
     d->beforeMove();
     if (d->size() == 0)
-        fail(DbErrorNumber::NoCurrentRecord, QStringLiteral("No current record."));
+        failNoCurrentRecord();
     d->pos = d->size() - 1;
     d->currentDeleted = false;
 }
@@ -606,7 +618,7 @@ void TableAccess::CancelUpdate()
 {
     d->requireOpen();
     if (d->mode == State::Mode::None)
-        fail(DbErrorNumber::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        failUpdateWithoutEdit();
     d->endEdit();
 }
 
