@@ -17,6 +17,13 @@ QString yearName(const char* prefix, int year)
     return QLatin1String(prefix) + QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) + QLatin1String(".db");
 }
 
+// A name in use, by a file or by a link (even one that leads nowhere): the creator never writes there.
+bool nameTaken(const QString& path)
+{
+    const QFileInfo f(path);
+    return f.exists() || f.isSymLink();
+}
+
 [[noreturn]] void refuseExisting(const QString& path)
 {
     throw DbError(QStringLiteral("Database already exists: %1 (it is not overwritten)").arg(QDir::toNativeSeparators(path)),
@@ -89,9 +96,9 @@ QString DatabaseFiles::helpMaintenancePath(const QString& dataDir)
 
 void DatabaseFiles::createDatabaseFile(const QString& path, DatabaseKind kind)
 {
-    const QFileInfo target(path);
-    if (target.exists() || target.isSymLink())
+    if (nameTaken(path))
         refuseExisting(path);
+    const QFileInfo target(path);
     if (!target.absoluteDir().exists())
         throw DbError(QStringLiteral("unable to open database file: the folder %1 does not exist")
                           .arg(QDir::toNativeSeparators(target.absolutePath())),
@@ -121,7 +128,7 @@ QStringList DatabaseFiles::createYearFiles(const QString& dataDir, int year)
 {
     const QStringList paths = {mainDbPath(dataDir, year), dataDbPath(dataDir, year), mergedDbPath(dataDir, year)};
     for (const QString& p : paths) {
-        if (QFileInfo::exists(p) || QFileInfo(p).isSymLink())
+        if (nameTaken(p))
             refuseExisting(p);
     }
     const DatabaseKind kinds[] = {DatabaseKind::Main, DatabaseKind::Transactions, DatabaseKind::Transactions};
