@@ -29,6 +29,20 @@ QStringList declaredNames(DatabaseKind kind, bool indexes)
     return out;
 }
 
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+}
+
+// The start of an Access database file: its engine's name at byte 4.
+QByteArray accessFileHead(const char* engine)
+{
+    QByteArray head(2048, '\0');
+    head.replace(4, 15, engine);
+    return head;
+}
+
 } // namespace
 
 class TestDbFiles : public QObject {
@@ -111,11 +125,7 @@ private slots:
         QFETCH(QString, existing);
         QTemporaryDir dir;
         const QString path = QDir(dir.path()).filePath(existing);
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("keep me");
-        }
+        QVERIFY(writeFile(path, "keep me"));
         QVERIFY(throwsDbError([&] { DatabaseFiles::createYearFiles(dir.path(), 2026); }, 3204,
                               QStringLiteral("Database already exists: ")));
         QCOMPARE(YearFixture::bytes(path), QByteArray("keep me"));
@@ -137,12 +147,8 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("message");
-        QByteArray jet(2048, '\0');
-        jet.replace(4, 15, "Standard Jet DB");
-        QByteArray ace(2048, '\0');
-        ace.replace(4, 15, "Standard ACE DB");
-        QTest::newRow("Jet 3 or 4 file") << jet << 26 << "is an Access (Jet) database file";
-        QTest::newRow("Access 2007 file") << ace << 26 << "is an Access (Jet) database file";
+        QTest::newRow("Jet 3 or 4 file") << accessFileHead("Standard Jet DB") << 26 << "is an Access (Jet) database file";
+        QTest::newRow("Access 2007 file") << accessFileHead("Standard ACE DB") << 26 << "is an Access (Jet) database file";
         QTest::newRow("text file") << QByteArray("VoucherNo,BankCode\n1,2\n") << 26 << "file is not a database";
         QTest::newRow("empty file") << QByteArray() << 26 << "file is not a database";
     }
@@ -153,11 +159,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString path = DatabaseFiles::mainDbPath(dir.path(), 2026);
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content);
-        }
+        QVERIFY(writeFile(path, content));
         TableAccess t;
         QVERIFY(throwsDbError([&] { t.Open(path, QStringLiteral("Users")); }, number, message));
         QCOMPARE(YearFixture::bytes(path), content);
@@ -169,14 +171,7 @@ private slots:
     void oldAccessFileIsNeverTakenForTheNewOne()
     {
         QTemporaryDir dir;
-        const QString old = QDir(dir.path()).filePath(QStringLiteral("Kov2026.Mdb"));
-        QByteArray jet(2048, '\0');
-        jet.replace(4, 15, "Standard Jet DB");
-        {
-            QFile f(old);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(jet);
-        }
+        QVERIFY(writeFile(QDir(dir.path()).filePath(QStringLiteral("Kov2026.Mdb")), accessFileHead("Standard Jet DB")));
         TableAccess t;
         QVERIFY(throwsDbError([&] { t.Open(DatabaseFiles::mainDbPath(dir.path(), 2026), QStringLiteral("Users")); }, 14,
                               QStringLiteral("unable to open database file")));
