@@ -6,6 +6,8 @@
 #include "PendingFile.h"
 #include "TableWriter.h"
 #include "YearCreation.h"
+#include "cardload/OperatorCardFiles.h"
+#include "core/Kov1State.h"
 #include "core/UserPasswords.h"
 #include "core/db/DatabaseFiles.h"
 #include "core/db/DbError.h"
@@ -117,8 +119,13 @@ CardCounts writeCardFile(const QString& path, const DemoCards& cards, int operat
 
 QString DemoDirectory::cardFilePath(const QString& dir, const QDate& month, const QString& initials)
 {
-    const QString yyyymm = month.toString(QStringLiteral("yyyyMM"));
-    return QDir(dir).filePath(QStringLiteral("D") + yyyymm + QStringLiteral("/Ko") + yyyymm + QLatin1Char('.') + initials);
+    // Named by the edit run's own rule, so that a run 1 of the month finds the files.
+    Kov1State run1;
+    run1.ProcessYear = std::int16_t(month.year());
+    run1.ProcessMonth = month.toString(QStringLiteral("MM"));
+    run1.RunNo = 1;
+    run1.AppDir = dir;
+    return OperatorCardFiles::CardFilePath(run1, initials);
 }
 
 void DemoDirectory::create(const QString& dir, const DemoOptions& options, QTextStream& out)

@@ -1,6 +1,8 @@
 #include "DemoReference.h"
 #include "DemoRandom.h"
+#include "DemoTasks.h"
 #include "cardload/MergedChart.h"
+#include "cardload/OperatorCardFiles.h"
 #include "cardload/StockAccountTable.h"
 #include <QHash>
 #include <QSet>
@@ -252,10 +254,12 @@ std::vector<DemoUser> makeOperators(int wanted)
         if (size_t(i) >= surnames.size())
             surname += QStringLiteral("-%1").arg(size_t(i) / surnames.size() + 1);
         const QString code = QStringLiteral("%1").arg(i + 2, 3, 10, QLatin1Char('0'));
-        out.push_back({code, QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), surname,
-                       QLatin1String(givenNames[size_t(first)]) + QLatin1Char(' ') + QLatin1String(givenNames[size_t(second)]),
-                       QStringLiteral("5"), QStringLiteral("1"),
-                       QString(QLatin1Char(givenNames[size_t(first)][0])) + QLatin1Char(givenNames[size_t(second)][0])});
+        const QString otherNames =
+            QLatin1String(givenNames[size_t(first)]) + QLatin1Char(' ') + QLatin1String(givenNames[size_t(second)]);
+        // The initials as the edit run takes them from the operator's list entry.
+        const QString initials = OperatorCardFiles::OperatorInitials(surname + QLatin1Char(' ') + otherNames);
+        out.push_back({code, QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), surname, otherNames,
+                       QLatin1String(OperatorLevel), QStringLiteral("1"), initials});
     }
     return out;
 }
@@ -268,7 +272,7 @@ DemoReference::DemoReference(const DemoSize& size, std::uint64_t seed)
     accounts_ = makeAccounts(size.accounts, random);
     suppliers_ = makeSuppliers(size.suppliers, random);
     accountant_ = {QStringLiteral("001"), QString(), QStringLiteral("MENSAH"), QStringLiteral("KOFI AMA"),
-                   QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("KA")};
+                   QLatin1String(AccountantLevel), QStringLiteral("0"), QStringLiteral("KA")};
     operators_ = makeOperators(size.operators);
 }
 
