@@ -32,12 +32,10 @@ db::Value asField(const JetValue& value, db::FieldType type, const QString& fiel
             return db::number(dateNumber(jetDateTime(value.days).date()));
         return db::convertForField(db::text(jetDateText(value.days)), type, field);
     case JetType::Currency: {
-        const auto money = Currency::parse(value.text);
-        if (!money)
-            throw AdminError(QStringLiteral("the money value \"%1\" cannot be read exactly").arg(value.text));
+        const Currency money = jetMoney(value);
         if (!type || type == db::ColumnType::Text || type == db::ColumnType::Memo)
-            return db::text(money->toString());
-        return db::convertForField(db::Value(*money), type, field);
+            return db::text(money.toString());
+        return db::convertForField(db::Value(money), type, field);
     }
     default:
         if (numberColumn && !isJetNumberType(value.type)) {

@@ -1,6 +1,5 @@
 #include "JetValue.h"
 #include "AdminError.h"
-#include "core/db/Currency.h"
 #include <cmath>
 
 namespace talvern::admin {
@@ -46,6 +45,14 @@ bool isJetNumberType(JetType type)
     }
 }
 
+Currency jetMoney(const JetValue& value)
+{
+    const auto money = Currency::parse(value.text);
+    if (!money)
+        throw AdminError(QStringLiteral("the money value \"%1\" cannot be read exactly").arg(value.text));
+    return *money;
+}
+
 QString jetValueText(const JetValue& value)
 {
     if (value.isNull)
@@ -53,12 +60,8 @@ QString jetValueText(const JetValue& value)
     switch (value.type) {
     case JetType::DateTime:
         return jetDateText(value.days);
-    case JetType::Currency: {
-        const auto money = Currency::parse(value.text);
-        if (!money)
-            throw AdminError(QStringLiteral("the money value \"%1\" cannot be read exactly").arg(value.text));
-        return money->toString();
-    }
+    case JetType::Currency:
+        return jetMoney(value).toString();
     case JetType::Binary:
     case JetType::Ole:
         return QString::fromLatin1(value.bytes.toHex().toUpper());

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/db/Currency.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -28,6 +29,8 @@ QDateTime jetDateTime(double days);
 // The text the system writes for a date/time: "dd/MM/yyyy", "HH:mm:ss" for a time alone (day 0),
 // or both separated by a blank.
 QString jetDateText(double days);
+// A money field's exact value, parsed from the reader's text; AdminError when it does not parse.
+Currency jetMoney(const JetValue& value);
 // The field as text, for a column kept as text: dates as jetDateText, money exact
 // (Currency's text), binaries as upper-case hexadecimal, Null as a null QString.
 QString jetValueText(const JetValue& value);
