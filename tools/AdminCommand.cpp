@@ -3,6 +3,7 @@
 #include "DemoDirectory.h"
 #include "MdbConversion.h"
 #include "YearCreation.h"
+#include "core/db/DatabaseFiles.h"
 #include "core/db/DbError.h"
 #include "platform/Clock.h"
 #include <QDir>
@@ -102,7 +103,7 @@ int run(const QStringList& arguments, QTextStream& out, const SystemCode::Ask& a
         const int year = yearOf(line.words[2]);
         const SystemCode code(line.options.value(QStringLiteral("system-code")), ask);
         const QString dir = line.words[1];
-        const QString systemCode = code.obtain(QDir(dir).filePath(QStringLiteral("Kov%1.db").arg(year)));
+        const QString systemCode = code.obtain(db::DatabaseFiles::mainDbPath(dir, year));
         for (const QString& file : createYearFiles(dir, year, systemCode, NewSystemVariables()))
             out << "created " << QDir::toNativeSeparators(file) << "\n";
         return 0;

@@ -25,7 +25,8 @@ QString textAt(const std::vector<JetValue>& row, int index)
 } // namespace
 
 TableMapping::TableMapping(const QString& table, const std::vector<JetColumn>& columns, const db::TableDef* layout)
-    : table_(table), targetName_(layout ? layout->name : table), layout_(layout), columns_(columns)
+    : table_(table), targetName_(layout ? layout->name : table), layout_(layout), columns_(columns),
+      usersTable_(same(targetName_, "Users"))
 {
     for (const JetColumn& c : columns) {
         const db::ColumnDef* declared = layout ? layout->column(c.name) : nullptr;
@@ -34,14 +35,13 @@ TableMapping::TableMapping(const QString& table, const std::vector<JetColumn>& c
         types_.push_back(declared ? db::FieldType(declared->type) : std::nullopt);
         if (!declared)
             textColumns_ << c.name;
-        if (same(targetName_, "Users") && (same(target, "Password_U") || same(target, "AuthorizePw_U")))
+        if (usersTable_ && (same(target, "Password_U") || same(target, "AuthorizePw_U")))
             secrets_.push_back(Secret::UserPassword);
         else if (same(targetName_, "SysVariables") && same(target, "Sp_Sv"))
             secrets_.push_back(Secret::SystemLoginCode);
         else
             secrets_.push_back(Secret::None);
     }
-    usersTable_ = same(targetName_, "Users");
     codeColumn_ = indexOf(targetColumns_, "UserCode_U");
     surnameColumn_ = indexOf(targetColumns_, "Surname_U");
     otherNamesColumn_ = indexOf(targetColumns_, "Othernames_U");
