@@ -36,8 +36,11 @@ std::vector<std::vector<ExportedField>> parseCsv(const QString& text)
             field.text += c;
         }
     }
-    if (!line.empty() || !field.text.isEmpty())
+    // A last line without its line end.
+    if (!line.empty() || !field.text.isEmpty() || field.quoted) {
+        line.push_back(field);
         lines.push_back(line);
+    }
     return lines;
 }
 
