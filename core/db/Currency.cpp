@@ -24,6 +24,17 @@ bool accumulate(std::int64_t& value, char digit)
     value = value * 10 + (digit - '0');
     return true;
 }
+
+// A count of 10^-decimals as ten-thousandths; nullopt when that no longer fits.
+std::optional<std::int64_t> toUnits(std::int64_t value, int decimals)
+{
+    for (int d = decimals; d < 4; ++d) {
+        if (value > std::numeric_limits<std::int64_t>::max() / 10)
+            return std::nullopt;
+        value *= 10;
+    }
+    return value;
+}
 } // namespace
 
 std::optional<Currency> Currency::parse(std::string_view text)
@@ -54,14 +65,10 @@ std::optional<Currency> Currency::parse(std::string_view text)
             return std::nullopt;
         ++digits;
     }
-    if (digits == 0)
+    const auto units = toUnits(value, std::max(decimals, 0));
+    if (digits == 0 || !units)
         return std::nullopt;
-    for (int d = std::max(decimals, 0); d < 4; ++d) {
-        if (value > std::numeric_limits<std::int64_t>::max() / 10)
-            return std::nullopt;
-        value *= 10;
-    }
-    return Currency(negative ? -value : value);
+    return Currency(negative ? -*units : *units);
 }
 
 std::optional<Currency> Currency::fromImpliedDecimals(std::string_view digits, int decimals)
@@ -74,9 +81,10 @@ std::optional<Currency> Currency::fromImpliedDecimals(std::string_view digits, i
         if (c < '0' || c > '9' || !accumulate(value, c))
             return std::nullopt;
     }
-    for (int d = decimals; d < 4; ++d)
-        value *= 10;
-    return Currency(value);
+    const auto units = toUnits(value, decimals);
+    if (!units)
+        return std::nullopt;
+    return Currency(*units);
 }
 
 std::int64_t Currency::roundedCents() const

@@ -28,7 +28,8 @@ public:
         return parse(std::string_view(latin.constData(), static_cast<size_t>(latin.size())));
     }
     // A field of digits with `decimals` implied decimal places ("00000012345", 2 -> 123.45).
-    // Blanks around the digits are allowed; nullopt when anything else is there or no digit at all.
+    // Blanks around the digits are allowed; nullopt when anything else is there, no digit at all,
+    // or an amount out of range.
     static std::optional<Currency> fromImpliedDecimals(std::string_view digits, int decimals);
 
     constexpr std::int64_t units() const { return units_; }

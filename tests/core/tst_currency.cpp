@@ -46,6 +46,7 @@ private slots:
         QTest::newRow("point refused") << "0012.345" << 2 << false << "";
         QTest::newRow("all blank refused") << "     " << 2 << false << "";
         QTest::newRow("largest card amount") << "99999999999" << 2 << true << "999999999.99";
+        QTest::newRow("out of range refused") << "9000000000000000000" << 2 << false << "";
     }
     void impliedDecimals()
     {
