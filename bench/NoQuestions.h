@@ -1,17 +1,33 @@
 #pragma once
 #include "platform/Dialogs.h"
+#include <cstdio>
 
 namespace talvern {
 
 // Dialogs for a benchmark run, which is never asked anything it must answer: every message is
-// acknowledged and every choice cancelled.
-class NoQuestions final : public Dialogs {
+// acknowledged and counted, and every choice cancelled. A run that should show no message at all
+// names itself, and each message is then shown on stderr under that name.
+class NoQuestions : public Dialogs {
 public:
-    MessageAnswer ask(const Message&) override { return MessageAnswer::Ok; }
+    NoQuestions() = default;
+    explicit NoQuestions(const char* program) : program_(program) {}
+
+    MessageAnswer ask(const Message& message) override
+    {
+        ++messages;
+        if (program_)
+            std::fprintf(stderr, "%s: message \"%s\"\n", program_, qPrintable(message.text));
+        return MessageAnswer::Ok;
+    }
     std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
     std::optional<QString> choosePrinter(const QString&) override { return std::nullopt; }
+
+    int messages = 0;
+
+private:
+    const char* program_ = nullptr;
 };
 
 } // namespace talvern

@@ -1,3 +1,4 @@
+#include "NoQuestions.h"
 #include "core/Kov1State.h"
 #include "core/db/DatabaseFiles.h"
 #include "core/db/TableAccess.h"
@@ -10,22 +11,6 @@
 #include <cstdio>
 
 namespace {
-
-// No question is expected while the form opens: any one is reported and fails the run.
-class NoDialogs final : public talvern::Dialogs {
-public:
-    talvern::MessageAnswer ask(const talvern::Message& message) override
-    {
-        std::fprintf(stderr, "bench_maintenance: unexpected message: %s\n", qPrintable(message.text));
-        failed = true;
-        return talvern::MessageAnswer::Ok;
-    }
-    std::optional<QString> openFile(const talvern::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const talvern::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<talvern::FontChoice> chooseFont(const talvern::FontChoice&) override { return std::nullopt; }
-    std::optional<QString> choosePrinter(const QString&) override { return std::nullopt; }
-    bool failed = false;
-};
 
 void fillChart(const QString& path, int accounts)
 {
@@ -64,7 +49,7 @@ int main(int argc, char** argv)
     talvern::db::DatabaseFiles::createDatabaseFile(state.MainDbPath, talvern::db::DatabaseKind::Main);
     fillChart(state.MainDbPath, accounts);
 
-    NoDialogs dialogs;
+    talvern::NoQuestions dialogs("bench_maintenance");  // no question is expected while the form opens
     QElapsedTimer timer;
     timer.start();
     talvern::ChartFrm form(state, dialogs);
@@ -73,7 +58,7 @@ int main(int argc, char** argv)
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
     const int lines = form.findChild<QComboBox*>(QStringLiteral("Combo2"))->count();
-    if (dialogs.failed || lines != accounts) {
+    if (dialogs.messages > 0 || lines != accounts) {
         std::fprintf(stderr, "bench_maintenance: the code list has %d lines\n", lines);
         return 1;
     }

@@ -1,6 +1,7 @@
 // Both trial balance passes over December's 1,000,000 vouchers on 20,000 accounts, on files that
 // already hold January to November; then the DATN pass alone on a file holding one earlier month,
 // to show that a month's time does not grow with the months before it.
+#include "NoQuestions.h"
 #include "core/Kov1State.h"
 #include "core/db/Connection.h"
 #include "core/db/DatabaseFiles.h"
@@ -8,7 +9,6 @@
 #include "core/db/Statement.h"
 #include "core/db/Transaction.h"
 #include "platform/Cursor.h"
-#include "platform/Dialogs.h"
 #include "trialbalance/AmountText.h"
 #include "trialbalance/ComputeTriabalance.h"
 #include <QCoreApplication>
@@ -30,7 +30,8 @@ constexpr int Accounts = 20000;
 constexpr int Vouchers = 1000000;
 constexpr int Runs = 3;
 
-class AnswerYes final : public Dialogs {
+// Both passes are confirmed; no other message is expected.
+class AnswerYes final : public NoQuestions {
 public:
     MessageAnswer ask(const Message& m) override
     {
@@ -38,10 +39,6 @@ public:
             std::fprintf(stderr, "unexpected message: %s\n", qPrintable(m.text));
         return MessageAnswer::Yes;
     }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
-    std::optional<QString> choosePrinter(const QString&) override { return std::nullopt; }
 };
 
 QString accountCode(int i) { return QStringLiteral("%1").arg(100000000 + i * 37, 9, 10, QLatin1Char('0')); }
