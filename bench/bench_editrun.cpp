@@ -2,17 +2,15 @@
 // once shown in the grid (seconds from the click to the filled grid) and once printed into a PDF file
 // (pages laid out per second, from the click to the finished file).
 #include "NoQuestions.h"
+#include "OperatorsYear.h"
 #include "cardload/CardFactory.h"
 #include "cardload/forms/EditForm.h"
 #include "core/Kov1.h"
-#include "core/db/Connection.h"
-#include "core/db/DatabaseFiles.h"
 #include "platform/Cursor.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -21,7 +19,6 @@
 using namespace talvern;
 
 namespace {
-constexpr int Operators = 4;
 constexpr int CardsPerOperator = 50000;
 
 // Counts the sheets a report starts, passing everything on to the real printer.
@@ -72,53 +69,38 @@ private:
 
 // Receipts, payments, journals, stores issues and salary breakdowns in batches of 50; every tenth
 // card carries an account the chart does not hold.
-void writeCardFile(const QString& path, int operatorNo)
+VoucherCard makeCard(int operatorNo, int i)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    QByteArray text;
-    for (int i = 0; i < CardsPerOperator; ++i) {
-        const bool rejected = i % 10 == 9;
-        const std::string account = rejected ? "099999999" : "011234567";
-        const int batch = 1 + (operatorNo * CardsPerOperator + i) / 50 % 99;
-        VoucherCard card;
-        CardFactory::CashFields cash;
-        cash.voucherNo = i % 10000;
-        cash.bankCode = "12";
-        cash.date = 20260615;
-        cash.account = account;
-        cash.amount = Currency::fromCents(1000 + i % 5000);
-        cash.batch = batch;
-        switch (i % 5) {
-        case 0:
-            card = CardFactory::receipt(cash);
-            break;
-        case 1:
-            card = CardFactory::payment(cash);
-            break;
-        case 2:
-            card = CardFactory::journal(cash);
-            break;
-        case 3: {
-            CardFactory::StoresIssueFields issue;
-            issue.crivNo = i % 100000;
-            issue.date = 20260605;
-            issue.account = account;
-            issue.batch = batch;
-            card = CardFactory::storesIssue(issue);
-            break;
-        }
-        default:
-            cash.batch.reset();  // a salary card's batch is its month
-            cash.voucherNo = 1 + i % 99999;
-            card = CardFactory::salary(cash);
-            break;
-        }
-        const std::string_view t = card.text();
-        text.append(t.data(), static_cast<qsizetype>(t.size())).append("\r\n");
+    const bool rejected = i % 10 == 9;
+    const std::string account = rejected ? "099999999" : "011234567";
+    const int batch = 1 + (operatorNo * CardsPerOperator + i) / 50 % 99;
+    CardFactory::CashFields cash;
+    cash.voucherNo = i % 10000;
+    cash.bankCode = "12";
+    cash.date = 20260615;
+    cash.account = account;
+    cash.amount = Currency::fromCents(1000 + i % 5000);
+    cash.batch = batch;
+    switch (i % 5) {
+    case 0:
+        return CardFactory::receipt(cash);
+    case 1:
+        return CardFactory::payment(cash);
+    case 2:
+        return CardFactory::journal(cash);
+    case 3: {
+        CardFactory::StoresIssueFields issue;
+        issue.crivNo = i % 100000;
+        issue.date = 20260605;
+        issue.account = account;
+        issue.batch = batch;
+        return CardFactory::storesIssue(issue);
     }
-    file.write(text);
+    default:
+        cash.batch.reset();  // a salary card's batch is its month
+        cash.voucherNo = 1 + i % 99999;
+        return CardFactory::salary(cash);
+    }
 }
 
 void select(EditForm& form, const char* list)
@@ -134,21 +116,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    const QStringList files = db::DatabaseFiles::createYearFiles(dir.path(), 2026);
-    auto main = db::Connection::open(files.front());
-    const char* names[Operators][2] = {{"ZED", "ALPHA BETA"}, {"YAN", "CORA DUNN"}, {"WEX", "EVE FOX"}, {"VIC", "GIL HAY"}};
-    const char* initials[Operators] = {"AB", "CD", "EF", "GH"};
-    for (int i = 0; i < Operators; ++i)
-        main->execute(QStringLiteral("insert into Users (UserCode_U, UserCode2_U, Surname_U, Othernames_U, UserType_U) "
-                                     "values (?, ?, ?, ?, '1')"),
-                      {QStringLiteral("10%1").arg(i), QStringLiteral("O%1").arg(i), QString::fromLatin1(names[i][0]),
-                       QString::fromLatin1(names[i][1])});
-    for (const char* code : {"011234567", "01754D12"})
-        main->execute(QStringLiteral("insert into Charts (NewChartCode) values (?)"), {QString::fromLatin1(code)});
-    main.reset();
-    QDir(dir.path()).mkpath(QStringLiteral("D202606"));
-    for (int i = 0; i < Operators; ++i)
-        writeCardFile(dir.filePath(QStringLiteral("D202606/Ko202606.") + QString::fromLatin1(initials[i])), i);
+    const QStringList files = makeOperatorsYear(dir.path());
+    for (int op = 0; op < Operators; ++op)
+        writeJuneCardFile(dir.path(), op, CardsPerOperator, [op](int i) { return makeCard(op, i); });
 
     Kov1State state;
     state.ProcessYear = 2026;

@@ -2,6 +2,8 @@
 // (only rejected cards would print; none is), against a bare loop of prepared inserts of the same
 // rows into a fresh pair of files in one transaction, measured in the same run. Memory: the peak
 // resident size after a run of one operator's 250,000 cards and after the run of all four.
+#include "NoQuestions.h"
+#include "OperatorsYear.h"
 #include "cardload/CardFactory.h"
 #include "cardload/KovDataWriter.h"
 #include "cardload/MergedChart.h"
@@ -9,10 +11,8 @@
 #include "cardload/forms/EditForm.h"
 #include "core/Kov1.h"
 #include "core/db/Connection.h"
-#include "core/db/DatabaseFiles.h"
 #include "core/db/Statement.h"
 #include "core/db/Transaction.h"
-#include "platform/Dialogs.h"
 #include "platform/Cursor.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include <QApplication>
@@ -30,10 +30,8 @@
 using namespace talvern;
 
 namespace {
-constexpr int Operators = 4;
 int CardsPerOperator = 250000;  // a smaller number may be given on the command line for a trial
 int Cards = Operators * CardsPerOperator;
-const char* const Initials[Operators] = {"AB", "CD", "EF", "GH"};
 
 // Receipts, payments, journals, stores issues and salary breakdowns in turn, all valid, in one
 // batch per file (the month's), so that the report prints one summary per pass.
@@ -74,51 +72,6 @@ CardDataType typeOf(int i)
                                       CardDataType::StoresIssue, CardDataType::Salary};
     return types[i % 5];
 }
-
-void writeCardFile(const QString& path, int operatorNo)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        qFatal("cannot write %s", qPrintable(path));
-    QByteArray text;
-    text.reserve(static_cast<qsizetype>(CardsPerOperator) * 85);
-    for (int i = 0; i < CardsPerOperator; ++i) {
-        const VoucherCard card = makeCard(operatorNo * CardsPerOperator + i);
-        const std::string_view t = card.text();
-        text.append(t.data(), static_cast<qsizetype>(t.size())).append("\r\n");
-    }
-    file.write(text);
-}
-
-// A data directory with the year's files and four data-entry operators in the main file.
-QStringList makeYear(const QString& dir)
-{
-    const QStringList files = db::DatabaseFiles::createYearFiles(dir, 2026);
-    auto main = db::Connection::open(files.front());
-    const char* names[Operators][2] = {{"ZED", "ALPHA BETA"}, {"YAN", "CORA DUNN"}, {"WEX", "EVE FOX"}, {"VIC", "GIL HAY"}};
-    for (int i = 0; i < Operators; ++i)
-        main->execute(QStringLiteral("insert into Users (UserCode_U, UserCode2_U, Surname_U, Othernames_U, UserType_U) "
-                                     "values (?, ?, ?, ?, '1')"),
-                      {QStringLiteral("10%1").arg(i), QStringLiteral("O%1").arg(i), QString::fromLatin1(names[i][0]),
-                       QString::fromLatin1(names[i][1])});
-    for (const char* code : {"011234567", "01754D12"})
-        main->execute(QStringLiteral("insert into Charts (NewChartCode) values (?)"), {QString::fromLatin1(code)});
-    return files;
-}
-
-// A measured run is asked nothing; a message means it did not run as meant, and is shown.
-class ShownMessages final : public Dialogs {
-public:
-    MessageAnswer ask(const Message& message) override
-    {
-        std::fprintf(stderr, "bench_loadrun: message \"%s\"\n", qPrintable(message.text));
-        return MessageAnswer::Ok;
-    }
-    std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
-    std::optional<QString> choosePrinter(const QString&) override { return std::nullopt; }
-};
 
 long peakResidentKb()
 {
@@ -228,7 +181,7 @@ Kov1State stateFor(const QString& dir, const QStringList& files)
 struct LoadRun {
     Kov1State state;
     SystemClock clock;
-    ShownMessages dialogs;
+    NoQuestions dialogs{"bench_loadrun"};  // a measured run is asked nothing: a message means it did not run as meant
     PlainCursor cursor;
     QtPrinterDevice pdf;
     KovDataWriter writer;
@@ -272,14 +225,13 @@ int main(int argc, char** argv)
         Cards = Operators * CardsPerOperator;
     }
     QTemporaryDir bareDir, smallDir, fullDir;
-    const QStringList bareFiles = makeYear(bareDir.path());
-    const QStringList smallFiles = makeYear(smallDir.path());
-    const QStringList fullFiles = makeYear(fullDir.path());
+    const QStringList bareFiles = makeOperatorsYear(bareDir.path());
+    const QStringList smallFiles = makeOperatorsYear(smallDir.path());
+    const QStringList fullFiles = makeOperatorsYear(fullDir.path());
     for (const QTemporaryDir* dir : {&smallDir, &fullDir}) {
-        QDir(dir->path()).mkpath(QStringLiteral("D202606"));
         // The smaller run has the first operator's file only.
-        for (int i = 0; i < (dir == &smallDir ? 1 : Operators); ++i)
-            writeCardFile(QDir(dir->path()).filePath(QStringLiteral("D202606/Ko202606.") + QString::fromLatin1(Initials[i])), i);
+        for (int op = 0; op < (dir == &smallDir ? 1 : Operators); ++op)
+            writeJuneCardFile(dir->path(), op, CardsPerOperator, [op](int i) { return makeCard(op * CardsPerOperator + i); });
     }
 
     const double bareSeconds = bareInsertSeconds(bareFiles);
