@@ -1,4 +1,3 @@
 # bench_cards: reading, recognising and validating a million generated cards.
 add_executable(bench_cards ${CMAKE_CURRENT_LIST_DIR}/bench_cards.cpp)
 target_link_libraries(bench_cards PRIVATE talvern_cardload)
-set_property(GLOBAL APPEND PROPERTY TALVERN_BENCHES bench_cards)

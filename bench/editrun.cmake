@@ -2,4 +2,3 @@
 # form's grid, and the same printed into a PDF file.
 add_executable(bench_editrun ${CMAKE_CURRENT_LIST_DIR}/bench_editrun.cpp)
 target_link_libraries(bench_editrun PRIVATE talvern_cardload_forms)
-set_property(GLOBAL APPEND PROPERTY TALVERN_BENCHES bench_editrun)

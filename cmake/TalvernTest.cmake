@@ -12,11 +12,3 @@ function(talvern_add_test name)
     TIMEOUT 600)
 endfunction()
 
-# talvern_add_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program run by scripts/bench.sh.
-function(talvern_add_bench name)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
-  find_package(benchmark REQUIRED)
-  add_executable(${name} ${B_SOURCES})
-  target_link_libraries(${name} PRIVATE benchmark::benchmark ${B_LIBS})
-  set_property(GLOBAL APPEND PROPERTY TALVERN_BENCHES ${name})
-endfunction()

@@ -6,7 +6,6 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev libsodium-dev
   mdbtools mdbtools-dev
-  libbenchmark-dev
   fonts-liberation poppler-utils
   xvfb xauth
 )
