@@ -1,4 +1,5 @@
 #include "ProfileWrap.h"
+#include "BlankText.h"
 
 namespace talvern {
 
@@ -6,18 +7,6 @@ namespace {
 constexpr int WrappedLinesBound = 50;
 const QChar Blank = QLatin1Char(' ');
 const QChar CarriageReturn = QLatin1Char('\r');
-
-// Trims blanks only: a carriage return at either end is part of the text.
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == Blank)
-        ++first;
-    while (last > first && text[last - 1] == Blank)
-        --last;
-    return text.mid(first, last - first);
-}
 } // namespace
 
 void ProfileWrap::startLines()
@@ -130,6 +119,17 @@ void ProfileWrap::WrapTitleToPrinterWidth(int Width, int& Count, const QString& 
 {
     Count = 0;
     wrapByWidth(Width, Count, Text, WordCut::Plain, true);
+}
+
+QStringList ProfileWrap::nonBlankLines(int Count) const
+{
+    QStringList lines;
+    for (int k = 1; k <= Count; ++k) {
+        const QString& line = state_.WrappedLines.at(k);
+        if (!trimBlanks(line).isEmpty())
+            lines.append(line);
+    }
+    return lines;
 }
 
 } // namespace talvern

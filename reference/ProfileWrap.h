@@ -26,6 +26,9 @@ public:
     // caller; Count is 0 for an empty text.
     void WrapTitleToPrinterWidth(int Width, int& Count, const QString& Text);
 
+    // WrappedLines(1 to Count) less the lines that hold nothing but blanks: what the reports print.
+    QStringList nonBlankLines(int Count) const;
+
 private:
     enum class WordCut { Hyphen, Plain };
     // 1-based position of the first character whose prefix text.left(P) is wider than width, looking

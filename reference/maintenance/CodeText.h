@@ -1,4 +1,5 @@
 #pragma once
+#include "reference/BlankText.h"
 #include <QString>
 
 namespace talvern {
@@ -7,15 +8,6 @@ namespace talvern {
 inline QString padCut(const QString& text, int width)
 {
     return (text + QString(7, QLatin1Char(' '))).left(width);
-}
-
-// Codes compare without their trailing blanks: a code picked from a list arrives padded.
-inline QString withoutTrailingBlanks(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.left(end);
 }
 
 } // namespace talvern

@@ -136,20 +136,16 @@ bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
         s_.state.WrappedLines = QStringList(TitleLinesBound + 1, QString());
         int count = 0;
         wrap.WrapTitleToPrinterWidth(report.TitleColumnWidth, count, trimBlanks(Chart.FieldText(ChartTitle)));
-        bool first = true;
-        for (int k = 1; k <= count; ++k) {
-            const QString line = s_.state.WrappedLines.at(k);
-            if (trimBlanks(line).isEmpty())
-                continue;
+        const QStringList lines = wrap.nonBlankLines(count);
+        for (qsizetype k = 0; k < lines.size(); ++k) {
             QString serial;
             QString code;
-            if (first) {
-                first = false;
+            if (k == 0) {
                 ++serialNo;
                 serial = rightAligned(groupedThousands(serialNo), 6);
                 code = CodeColumnText(options.Codes, Chart.FieldText(OldChartCode), Chart.FieldText(NewChartCode));
             }
-            if (!report.printLine(serial, code, line, TitleDrop)) {
+            if (!report.printLine(serial, code, lines[k], TitleDrop)) {
                 LastRunPages = report.frame().PageNo - 1;  // the page past the end page was not laid out
                 return false;
             }
@@ -186,7 +182,7 @@ int ChartsProfile::SplitNewChart()
     try {
         for (; !Chart.EndOfSet(); Chart.MoveNext()) {
             const QString code = Chart.FieldText(NewChartCode);
-            if (trimBlanks(code).isEmpty())
+            if (!HasNewCode(code))
                 continue;
             Chart.Edit();
             // The parts of the code as stored; a short code leaves the parts it lacks empty.

@@ -29,11 +29,8 @@ void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, co
         int count = 0;
         wrap.WrapTextToWidth(TitleWidth, count, trimBlanks(rows.FieldText(display.TitleField)));
         QString cell;
-        for (int k = 1; k <= count; ++k) {
-            const QString& line = s.state.WrappedLines.at(k);
-            if (!trimBlanks(line).isEmpty())
-                cell += line + QStringLiteral("\r\n");
-        }
+        for (const QString& line : wrap.nonBlankLines(count))
+            cell += line + QStringLiteral("\r\n");
         ++serial;
         frame.AddReportGridRow({QString::number(serial), display.CodeText(rows), cell});
         grid.setRowHeight(frame.GridRow, RowHeight);

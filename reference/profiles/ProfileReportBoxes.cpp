@@ -33,17 +33,6 @@ QString rightAligned(const QString& number, int width)
     return number.size() >= width ? number : QString(width - number.size(), QLatin1Char(' ')) + number;
 }
 
-QString trimBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 QString padOrCut(const QString& text, int width)
 {
     return text.size() >= width ? text.left(width) : text + QString(width - text.size(), QLatin1Char(' '));

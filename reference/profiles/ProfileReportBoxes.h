@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Dialogs.h"
+#include "reference/BlankText.h"
 #include <QString>
 #include <optional>
 
@@ -30,8 +31,6 @@ std::optional<ProfileReportSizes> readProfileReportSizes(const ProfileReportBoxe
 // The number right-aligned in `width` characters: the last `width` characters of blanks and the
 // text. A longer number is printed whole rather than losing its leading digits.
 QString rightAligned(const QString& number, int width);
-// The text without leading and trailing blanks; line breaks and other characters stay.
-QString trimBlanks(const QString& text);
 // The text padded with blanks, or cut, to exactly `width` characters.
 QString padOrCut(const QString& text, int width);
 

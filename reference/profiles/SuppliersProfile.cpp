@@ -20,15 +20,12 @@ QStringList SuppliersProfile::titleLines(int width, bool joined)
     ProfileWrap wrap(s_.state, s_.printer);
     int count = 0;
     wrap.WrapLinesToPrinterWidth(width, count, trimBlanks(Supp.FieldText(SupplierTitle_S)));
-    QStringList lines;
-    for (int i = 1; i <= count; ++i) {
-        const QString& line = s_.state.WrappedLines.at(i);
-        if (!trimBlanks(line).isEmpty())
-            lines << (joined ? trimBlanks(line) : line);
-    }
-    if (joined)
-        return {lines.join(QStringLiteral(", "))};
-    return lines;
+    QStringList lines = wrap.nonBlankLines(count);
+    if (!joined)
+        return lines;
+    for (QString& line : lines)
+        line = trimBlanks(line);
+    return {lines.join(QStringLiteral(", "))};
 }
 
 bool SuppliersProfile::PrintSuppliersCodes(const SuppliersReportOptions& options)
