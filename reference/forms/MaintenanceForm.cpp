@@ -1,5 +1,6 @@
 #include "MaintenanceForm.h"
 #include "core/db/DbError.h"
+#include "core/forms/NamedControl.h"
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -15,13 +16,6 @@ namespace {
 const QString CarriageReturnLineFeed = QStringLiteral("\r\n");
 const QString LineFeed = QStringLiteral("\n");
 const QString BlueText = QStringLiteral("color: blue");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 } // namespace
 
 bool isFocusLeaving(const QEvent* event)
@@ -36,10 +30,10 @@ bool isFocusLeaving(const QEvent* event)
 MaintenanceForm::MaintenanceForm(Dialogs& dialogs, const QString& codeBoxName, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), grid_(new QGridLayout(this)),
       codeBox_(new QComboBox(this)), codeList_(new QStringListModel(this)), Text1(new QPlainTextEdit(this)), Label5(new QLabel(this)),
-      Command1(button(this, "Command1", QStringLiteral("&Save"))),
-      Command3(button(this, "Command3", QStringLiteral("&Delete"))),
-      Command4(button(this, "Command4", QStringLiteral("&Clear"))),
-      Command2(button(this, "Command2", QStringLiteral("&Previous Screen")))
+      Command1(named(new QPushButton(QStringLiteral("&Save"), this), "Command1")),
+      Command3(named(new QPushButton(QStringLiteral("&Delete"), this), "Command3")),
+      Command4(named(new QPushButton(QStringLiteral("&Clear"), this), "Command4")),
+      Command2(named(new QPushButton(QStringLiteral("&Previous Screen"), this), "Command2"))
 {
     codeBox_->setObjectName(codeBoxName);
     // A plain list model fills fastest with a large chart.

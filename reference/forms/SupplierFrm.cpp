@@ -1,4 +1,5 @@
 #include "SupplierFrm.h"
+#include "core/forms/NamedControl.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -11,15 +12,11 @@ SupplierFrm::SupplierFrm(Kov1State& state, Dialogs& dialogs, QWidget* parent)
     : MaintenanceFormOf(state, dialogs, QStringLiteral("Combo1"), parent)
 {
     setWindowTitle(QStringLiteral("Charts of Accounts"));
-    auto* Label1 = new QLabel(QStringLiteral("Supplier Code"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    auto* Label3 = new QLabel(QStringLiteral("Supplier Title:"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
     Label5->setAlignment(Qt::AlignCenter);
 
-    grid_->addWidget(Label1, 0, 0);
+    grid_->addWidget(namedLabel("Label1", QStringLiteral("Supplier Code"), this), 0, 0);
     grid_->addWidget(codeBox_, 0, 1);
-    grid_->addWidget(Label3, 1, 0);
+    grid_->addWidget(namedLabel("Label3", QStringLiteral("Supplier Title:"), this), 1, 0);
     grid_->addWidget(Text1, 1, 1);
 
     connect(codeBox_, &QComboBox::editTextChanged, this, [this](const QString& text) {
