@@ -39,6 +39,7 @@ public:
     MaintenanceSession(const MaintenanceTable& table, QString databasePath, QString userCode);
 
     const MaintenanceTable& table() const { return table_; }
+    const QString& databasePath() const { return databasePath_; }
     db::TableAccess& rows() { return rows_; }
 
     // Every row in code order as list lines; afterwards no row is current.

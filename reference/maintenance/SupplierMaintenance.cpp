@@ -14,7 +14,7 @@ const QString Duplicate = QStringLiteral("D");
 } // namespace
 
 SupplierMaintenance::SupplierMaintenance(const QString& mainDbPath, const QString& userCode)
-    : session_(suppliersTable(), mainDbPath, userCode), mainDbPath_(mainDbPath)
+    : session_(suppliersTable(), mainDbPath, userCode)
 {
 }
 
@@ -22,7 +22,7 @@ QStringList SupplierMaintenance::open()
 {
     {
         // The connection that serves the file to every record set: their writes join this transaction.
-        const auto file = db::Connection::resolve(mainDbPath_);
+        const auto file = db::Connection::resolve(session_.databasePath());
         db::Transaction transaction(*file.connection);
         try {
             ShortenSupplierCodes();
@@ -36,11 +36,17 @@ QStringList SupplierMaintenance::open()
     return FillSupplierCodeList();
 }
 
+db::TableAccess& SupplierMaintenance::allSuppliers()
+{
+    session_.release();
+    db::TableAccess& rows = session_.rows();
+    rows.Open(session_.databasePath(), QStringLiteral("Select * from Suppliers order by SupplierCode_S"));
+    return rows;
+}
+
 void SupplierMaintenance::ShortenSupplierCodes()
 {
-    db::TableAccess& rows = session_.rows();
-    session_.release();
-    rows.Open(mainDbPath_, QStringLiteral("Select * from Suppliers order by SupplierCode_S"));
+    db::TableAccess& rows = allSuppliers();
     for (; !rows.EndOfSet(); rows.MoveNext()) {
         const QString code = rows.FieldText(SupplierCode_S);
         if (code.size() > CodeLength) {
@@ -53,9 +59,7 @@ void SupplierMaintenance::ShortenSupplierCodes()
 
 void SupplierMaintenance::MarkDuplicateSupplierCodes()
 {
-    db::TableAccess& rows = session_.rows();
-    session_.release();
-    rows.Open(mainDbPath_, QStringLiteral("Select * from Suppliers order by SupplierCode_S"));
+    db::TableAccess& rows = allSuppliers();
     QHash<QString, int> uses;
     for (; !rows.EndOfSet(); rows.MoveNext())
         ++uses[withoutTrailingBlanks(rows.FieldText(SupplierCode_S))];

@@ -39,8 +39,10 @@ public:
     bool hasCurrent() const { return session_.hasCurrent(); }
 
 private:
+    // Every supplier in code order, in the session's record set; no row is current.
+    db::TableAccess& allSuppliers();
+
     MaintenanceSession session_;
-    QString mainDbPath_;
 };
 
 } // namespace talvern
