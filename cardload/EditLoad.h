@@ -88,7 +88,6 @@ private:
     // False when the run must stop: the End Page ended the report of an edit run. A load run goes on
     // storing with its output ended.
     bool outputStep(bool frameWentOn);
-    bool printing() const { return !display_ && !outputEnded_; }
     QString cardPrintLine();
     QString currentLocNo() const;
     const CardValidator& validator();
