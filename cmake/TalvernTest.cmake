@@ -4,8 +4,9 @@ function(talvern_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
-  target_compile_definitions(${name} PRIVATE TALVERN_TESTDATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
-                                              TALVERN_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared")
+  # Everything a test reads lives inside the repository, so a bare clone passes.
+  target_compile_definitions(${name} PRIVATE TALVERN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                              TALVERN_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"

@@ -1,3 +1,4 @@
+#include "MdbSamples.h"
 #include "core/PasswordCipher.h"
 #include "core/UserPasswords.h"
 #include "core/db/TableAccess.h"
@@ -36,8 +37,6 @@ Run run(const QStringList& arguments, const QString& answer = QString())
     return r;
 }
 
-QString sample(const char* name) { return QStringLiteral(TALVERN_SHARED_DIR "/testdata/mdb/") + QLatin1String(name); }
-
 QString systemCodeHash(const QString& mainDbPath)
 {
     db::TableAccess sv;
@@ -52,6 +51,12 @@ QString systemCodeHash(const QString& mainDbPath)
 class TestAdminCommand : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        const QString missing = missingMdbSamples();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     void wrongCommandLines_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -139,7 +144,7 @@ private slots:
     {
         QTemporaryDir tmp;
         const QString target = tmp.filePath(QStringLiteral("dates.db"));
-        const Run r = run({"convert-file", sample("DateTestDatabase.mdb"), target});
+        const Run r = run({"convert-file", mdbSample("DateTestDatabase.mdb"), target});
         QCOMPARE(r.status, 0);
         QVERIFY2(r.out.contains(QStringLiteral("  DateTest (not a table of the system, every column as text): 6 read, 6 written\n")),
                  qPrintable(r.out));
@@ -152,8 +157,8 @@ private slots:
     void convertAYear()
     {
         QTemporaryDir src, dest;
-        QVERIFY(QFile::copy(sample("DateTestDatabase.mdb"), src.filePath(QStringLiteral("Kov2025.Mdb"))));
-        QVERIFY(QFile::copy(sample("DateTestDatabase.mdb"), src.filePath(QStringLiteral("DATN2025.Mdb"))));
+        QVERIFY(QFile::copy(mdbSample("DateTestDatabase.mdb"), src.filePath(QStringLiteral("Kov2025.Mdb"))));
+        QVERIFY(QFile::copy(mdbSample("DateTestDatabase.mdb"), src.filePath(QStringLiteral("DATN2025.Mdb"))));
         const Run r = run({"convert", src.path(), dest.path(), "2025"}, QStringLiteral("NEW777"));
         QCOMPARE(r.status, 0);
         QCOMPARE(r.prompts.size(), 1);

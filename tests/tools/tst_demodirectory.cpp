@@ -298,7 +298,7 @@ private slots:
 
     void readmeStatesTheSignIns()
     {
-        QFile readme(QDir::cleanPath(QStringLiteral(TALVERN_TESTDATA_DIR "/../../README.md")));
+        QFile readme(QStringLiteral(TALVERN_SOURCE_DIR "/README.md"));
         QVERIFY(readme.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(readme.readAll());
         const qsizetype section = text.indexOf(QStringLiteral("## Demo data"));

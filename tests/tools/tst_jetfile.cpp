@@ -1,4 +1,5 @@
 #include "MdbExport.h"
+#include "MdbSamples.h"
 #include "core/db/Currency.h"
 #include "tools/AdminError.h"
 #include "tools/JetFile.h"
@@ -10,8 +11,6 @@ using namespace talvern::admin;
 using talvern::Currency;
 
 namespace {
-
-QString sample(const char* name) { return QStringLiteral(TALVERN_SHARED_DIR "/testdata/mdb/") + QLatin1String(name); }
 
 std::vector<std::vector<JetValue>> readAll(JetFile& file, const QString& table)
 {
@@ -61,15 +60,21 @@ const JetValue& field(JetFile& file, const QString& table, const std::vector<Jet
 class TestJetFile : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        const QString missing = missingMdbSamples();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     void tablesOfBothFormats_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QStringList>("tables");
-        QTest::newRow("jet 3 order database") << sample("nwind.mdb") << "Jet 3"
+        QTest::newRow("jet 3 order database") << mdbSample("nwind.mdb") << "Jet 3"
                                               << QStringList{"Order Details", "Orders", "Products", "Shippers", "Categories",
                                                              "Customers", "Employees", "Suppliers", QStringLiteral("Ums\u00e4tze")};
-        QTest::newRow("jet 4 date database") << sample("DateTestDatabase.mdb") << "Jet 4" << QStringList{"DateTest"};
+        QTest::newRow("jet 4 date database") << mdbSample("DateTestDatabase.mdb") << "Jet 4" << QStringList{"DateTest"};
     }
     void tablesOfBothFormats()
     {
@@ -86,13 +91,13 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("rowCount");
-        QTest::newRow("name with a space") << sample("nwind.mdb") << "Order Details" << 2155;
-        QTest::newRow("dates and money") << sample("nwind.mdb") << "Orders" << 830;
-        QTest::newRow("money and yes/no") << sample("nwind.mdb") << "Products" << 77;
-        QTest::newRow("ole pictures and memos") << sample("nwind.mdb") << "Categories" << 8;
-        QTest::newRow("memos with line breaks") << sample("nwind.mdb") << "Employees" << 9;
-        QTest::newRow("non-ascii name") << sample("nwind.mdb") << QStringLiteral("Ums\u00e4tze") << 830;
-        QTest::newRow("jet 4 dates and memos") << sample("DateTestDatabase.mdb") << "DateTest" << 6;
+        QTest::newRow("name with a space") << mdbSample("nwind.mdb") << "Order Details" << 2155;
+        QTest::newRow("dates and money") << mdbSample("nwind.mdb") << "Orders" << 830;
+        QTest::newRow("money and yes/no") << mdbSample("nwind.mdb") << "Products" << 77;
+        QTest::newRow("ole pictures and memos") << mdbSample("nwind.mdb") << "Categories" << 8;
+        QTest::newRow("memos with line breaks") << mdbSample("nwind.mdb") << "Employees" << 9;
+        QTest::newRow("non-ascii name") << mdbSample("nwind.mdb") << QStringLiteral("Ums\u00e4tze") << 830;
+        QTest::newRow("jet 4 dates and memos") << mdbSample("DateTestDatabase.mdb") << "DateTest" << 6;
     }
     void everyRowAsMdbExportPrintsIt()
     {
@@ -120,7 +125,7 @@ private slots:
 
     void moneyIsExact()
     {
-        JetFile jet(sample("nwind.mdb"));
+        JetFile jet(mdbSample("nwind.mdb"));
         const auto products = readAll(jet, QStringLiteral("Products"));
         QCOMPARE(field(jet, "Products", products.front(), "ProductName").text, QStringLiteral("Chai"));
         QCOMPARE(Currency::parse(field(jet, "Products", products.front(), "UnitPrice").text)->units(), 180000);
@@ -135,7 +140,7 @@ private slots:
     {
         // Day numbers counted by hand: 2958465 is 31/12/9999, so 2958101 is 1/1/9999;
         // 728 days before 30/12/1899 is 1/1/1898.
-        JetFile jet(sample("DateTestDatabase.mdb"));
+        JetFile jet(mdbSample("DateTestDatabase.mdb"));
         const auto rows = readAll(jet, QStringLiteral("DateTest"));
         QCOMPARE(rows[1][4].text, QStringLiteral("Year 9999"));
         QCOMPARE(jetDateTime(rows[1][1].days), QDateTime(QDate(9999, 1, 1), QTime(0, 0)));
@@ -166,7 +171,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("tail");
-        QFile nwind(sample("nwind.mdb"));
+        QFile nwind(mdbSample("nwind.mdb"));
         QVERIFY(nwind.open(QIODevice::ReadOnly));
         const QByteArray whole = nwind.readAll();
         QTest::newRow("text file") << QByteArray("Kov2026 voucher list\n") << " is not an Access (Jet) database file";
@@ -208,7 +213,7 @@ private slots:
     {
         // Whole pages but not the whole file: some table cannot be read whole, which must not
         // pass as a shorter table.
-        QFile nwind(sample("nwind.mdb"));
+        QFile nwind(mdbSample("nwind.mdb"));
         QVERIFY(nwind.open(QIODevice::ReadOnly));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("MDAN2026.Mdb"));

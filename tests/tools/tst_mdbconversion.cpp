@@ -1,4 +1,5 @@
 #include "MdbExport.h"
+#include "MdbSamples.h"
 #include "core/PasswordCipher.h"
 #include "core/db/Connection.h"
 #include "core/db/Schema.h"
@@ -18,9 +19,7 @@ namespace db = talvern::db;
 
 namespace {
 
-QString sample(const char* name) { return QStringLiteral(TALVERN_SHARED_DIR "/testdata/mdb/") + QLatin1String(name); }
-
-void copySample(const char* name, const QString& to) { QVERIFY(QFile::copy(sample(name), to)); }
+void copySample(const char* name, const QString& to) { QVERIFY(QFile::copy(mdbSample(name), to)); }
 
 struct Output {
     QString text;
@@ -101,6 +100,12 @@ QStringList filesIn(const QString& dir) { return QDir(dir).entryList(QDir::Files
 class TestMdbConversion : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        const QString missing = missingMdbSamples();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
+
     void samplesAsPlainFiles_data()
     {
         QTest::addColumn<QString>("file");
@@ -120,7 +125,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(int, rowCount);
         QTemporaryDir dir;
-        const QString source = sample(file.toLatin1().constData());
+        const QString source = mdbSample(file.toLatin1().constData());
         const QString target = dir.filePath(QStringLiteral("sample.db"));
         Output out;
         MdbConversion(out.stream, SystemCode()).convertFile(source, target, TargetKind::Plain);
@@ -149,19 +154,19 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("nwind.db"));
         Output out;
-        MdbConversion(out.stream, SystemCode()).convertFile(sample("nwind.mdb"), target, TargetKind::Plain);
+        MdbConversion(out.stream, SystemCode()).convertFile(mdbSample("nwind.mdb"), target, TargetKind::Plain);
         QStringList tables;
         for (const auto& row : rowsOf(target, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid")))
             tables << std::get<QString>(row[0]);
         QCOMPARE(tables, QStringList({"Order Details", "Orders", "Products", "Shippers", "Categories", "Customers",
                                       "Employees", "Suppliers", QStringLiteral("Ums\u00e4tze")}));
-        QVERIFY(out.text.startsWith(QDir::toNativeSeparators(sample("nwind.mdb")) + QStringLiteral(" (Jet 3) -> ")
+        QVERIFY(out.text.startsWith(QDir::toNativeSeparators(mdbSample("nwind.mdb")) + QStringLiteral(" (Jet 3) -> ")
                                     + QDir::toNativeSeparators(target) + QStringLiteral("\n")));
         // Money kept exact: the stored texts add up to what mdb-export prints, to the ten-thousandth.
         Currency stored, exported;
         for (const auto& row : rowsOf(target, QStringLiteral("SELECT Freight FROM Orders")))
             stored += *Currency::parse(std::get<QString>(row[0]));
-        for (const auto& row : mdbExport(sample("nwind.mdb"), QStringLiteral("Orders")).rows)
+        for (const auto& row : mdbExport(mdbSample("nwind.mdb"), QStringLiteral("Orders")).rows)
             exported += *Currency::parse(row[7].text);
         QCOMPARE(stored, exported);
         QCOMPARE(scalar(target, QStringLiteral("SELECT UnitPrice FROM Products WHERE ProductName = 'Chai'")).toString(),
@@ -173,7 +178,7 @@ private slots:
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("orders.db"));
         Output out;
-        MdbConversion(out.stream, SystemCode(), &orderLayout).convertFile(sample("nwind.mdb"), target, TargetKind::Transactions);
+        MdbConversion(out.stream, SystemCode(), &orderLayout).convertFile(mdbSample("nwind.mdb"), target, TargetKind::Transactions);
         QVERIFY2(out.text.contains(QStringLiteral("  Orders: 830 read, 830 written; kept as text: CustomerID, EmployeeID, "
                                                   "RequiredDate, ShippedDate, ShipVia, ShipAddress, ShipCity, ShipRegion, "
                                                   "ShipPostalCode, ShipCountry\n")),
@@ -199,7 +204,7 @@ private slots:
             return QStringLiteral("SYS246");
         });
         Output out;
-        MdbConversion(out.stream, code).convertFile(sample("nwind.mdb"), target, TargetKind::Main);
+        MdbConversion(out.stream, code).convertFile(mdbSample("nwind.mdb"), target, TargetKind::Main);
         QCOMPARE(prompts, QStringList(QStringLiteral("System-login code for %1: ").arg(QDir::toNativeSeparators(target))));
         QVERIFY2(out.text.contains(QStringLiteral("The old file has no SysVariables rows (a saved query is not converted): the "
                                                   "new file starts with an empty record.\n"
@@ -222,7 +227,7 @@ private slots:
         Output out;
         try {
             MdbConversion(out.stream, SystemCode(QString(), [](const QString&) { return QString(); }))
-                .convertFile(sample("DateTestDatabase.mdb"), target, TargetKind::Main);
+                .convertFile(mdbSample("DateTestDatabase.mdb"), target, TargetKind::Main);
             QFAIL("converted without a system-login code");
         } catch (const AdminError& e) {
             QCOMPARE(e.message(), QDir::toNativeSeparators(target)
@@ -241,7 +246,7 @@ private slots:
         existing.close();
         Output out;
         try {
-            MdbConversion(out.stream, SystemCode()).convertFile(sample("nwind.mdb"), target, TargetKind::Transactions);
+            MdbConversion(out.stream, SystemCode()).convertFile(mdbSample("nwind.mdb"), target, TargetKind::Transactions);
             QFAIL("an existing file was overwritten");
         } catch (const AdminError& e) {
             QCOMPARE(e.message(), QDir::toNativeSeparators(target) + QStringLiteral(" already exists (it is not overwritten)"));
@@ -291,7 +296,7 @@ private slots:
             f.write("voucher list\n");
             expected = QDir::toNativeSeparators(datn) + QStringLiteral(" is not an Access (Jet) database file");
         } else if (case_ == QLatin1String("cut")) {
-            QFile whole(sample("nwind.mdb")), f(datn);
+            QFile whole(mdbSample("nwind.mdb")), f(datn);
             QVERIFY(whole.open(QIODevice::ReadOnly) && f.open(QIODevice::WriteOnly));
             f.write(whole.read(2048 * 300));
             expected = QDir::toNativeSeparators(datn) + QStringLiteral(" is damaged: ");
