@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DTALVERN_BUILD_BENCH=OFF
+# Only the program and the administration program: the tests are the test command's business.
+scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DTALVERN_BUILD_BENCH=OFF -- talvern talvern-admin
 data_dir=${TALVERN_DATA_DIR:-$HOME/VEZIZURAR}
 if [ ! -d "$data_dir" ]; then
   build/release/tools/talvern-admin demo "$data_dir"

@@ -72,13 +72,14 @@ void TestReferenceCodes::lookUps()
 // Enough codes to make the table grow several times; every one stays found, no other is.
 void TestReferenceCodes::manyCodes()
 {
+    // Appended rather than "C" + ...: GCC 12 at -O2 takes that form for an overlapping copy (-Wrestrict).
     std::vector<std::string> charts;
     for (int i = 0; i < 5000; ++i)
-        charts.push_back("C" + std::to_string(i * 7));
+        charts.push_back(std::string("C").append(std::to_string(i * 7)));
     const ReferenceCodes codes(charts, {});
     QCOMPARE(codes.chartCodeCount(), std::size_t(5000));
     for (int i = 0; i < 35000; ++i) {
-        const std::string key = "c" + std::to_string(i);
+        const std::string key = std::string("c").append(std::to_string(i));
         QCOMPARE(codes.LookUpChartCode(key), i % 7 == 0);
     }
 }
