@@ -21,7 +21,7 @@ public:
     }
     std::optional<QString> openFile(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> saveFile(const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<FontChoice> chooseFont(const FontChoice&) override { return std::nullopt; }
+    std::optional<FontChoice> chooseFont(const FontChoice&, const QString&) override { return std::nullopt; }
     std::optional<QString> choosePrinter(const QString&) override { return std::nullopt; }
 
     int messages = 0;

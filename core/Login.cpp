@@ -60,10 +60,13 @@ bool Login::SetInitialVariables(const LoginEntries& entries)
     state_.MergedDbPath = db::DatabaseFiles::mergedDbPath(state_.AppDir, period.year);
     state_.MainDbPath = db::DatabaseFiles::mainDbPath(state_.AppDir, period.year);
 
-    // These only inform: the login goes on, and a missing main database fails when it is read.
-    if (!QFileInfo(state_.MainDbPath).isFile())
+    // Without the main database the login stops at this one message (the engine's own "unable to open" would
+    // only repeat it); a missing data database only informs and the login goes on.
+    if (!QFileInfo(state_.MainDbPath).isFile()) {
         reportMissing(state_.MainDbPath);
-    else if (!QFileInfo(state_.DataDbPath).isFile())
+        return false;
+    }
+    if (!QFileInfo(state_.DataDbPath).isFile())
         reportMissing(state_.DataDbPath);
     return true;
 }

@@ -46,8 +46,8 @@ public:
     bool attempt(const LoginEntries& entries, const InfoSink& showInfo = {});
 
     // Checks the period, sets the period variables and the database paths, and says which of the
-    // main and DATN files is missing. False (after a message) when the period is refused: then
-    // nothing of it has been used.
+    // main and DATN files is missing. False (after a message) when the period is refused, then
+    // nothing of it has been used, or when the main database is missing.
     bool SetInitialVariables(const LoginEntries& entries);
     // Reads the system-variables record, checks the regional settings and the password. An error
     // on the way is shown as its text and ", Error No = " and its number, and gives false.

@@ -40,7 +40,7 @@ public:
     // nullopt when the person cancels.
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
-    virtual std::optional<FontChoice> chooseFont(const FontChoice& current) = 0;
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& current, const QString& title) = 0;
     // The printer's name, or "PDF file"; nullopt when cancelled.
     virtual std::optional<QString> choosePrinter(const QString& current) = 0;
 

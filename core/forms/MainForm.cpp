@@ -251,7 +251,8 @@ void MainForm::SetPrinterFont()
     PrinterDevice& printer = s_.printer;
     state.EditMode = 2;
     const std::optional<FontChoice> chosen =
-        s_.dialogs.chooseFont(FontChoice{printer.fontName(), printer.fontSize(), printer.fontBold(), printer.fontItalic()});
+        s_.dialogs.chooseFont(FontChoice{printer.fontName(), printer.fontSize(), printer.fontBold(), printer.fontItalic()},
+                              QStringLiteral("Font Settings"));
     if (!chosen)
         return;
     printer.setFontName(chosen->name);

@@ -147,7 +147,8 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request)
     return runFileDialog(request, QFileDialog::AcceptSave);
 }
 
-std::unique_ptr<QFontDialog> QtDialogs::buildFontDialog(const FontChoice& current, QWidget* parent)
+std::unique_ptr<QFontDialog> QtDialogs::buildFontDialog(const FontChoice& current, const QString& title,
+                                                       QWidget* parent)
 {
     QFont font(current.name);
     font.setPointSizeF(current.size);
@@ -155,6 +156,7 @@ std::unique_ptr<QFontDialog> QtDialogs::buildFontDialog(const FontChoice& curren
     font.setItalic(current.italic);
     auto dialog = std::make_unique<QFontDialog>(font, parent);
     dialog->setOption(QFontDialog::ScalableFonts);
+    dialog->setWindowTitle(title);
     return dialog;
 }
 
@@ -166,9 +168,9 @@ FontChoice QtDialogs::fontChoiceFrom(const QFont& chosen, const FontChoice& curr
                       chosen.italic()};
 }
 
-std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& current)
+std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& current, const QString& title)
 {
-    const auto dialog = buildFontDialog(current, parentWidget());
+    const auto dialog = buildFontDialog(current, title, parentWidget());
     if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     return fontChoiceFrom(dialog->selectedFont(), current);

@@ -21,7 +21,7 @@ public:
     MessageAnswer ask(const Message& message) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
-    std::optional<FontChoice> chooseFont(const FontChoice& current) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& current, const QString& title) override;
     std::optional<QString> choosePrinter(const QString& current) override;
 
     static std::unique_ptr<QMessageBox> buildMessageBox(const Message& message, QWidget* parent = nullptr);
@@ -29,7 +29,8 @@ public:
     static MessageAnswer answerFor(QMessageBox::StandardButton pressed, MessageButtons buttons);
     static std::unique_ptr<QFileDialog> buildFileDialog(const FileDialogRequest& request,
                                                         QFileDialog::AcceptMode mode, QWidget* parent = nullptr);
-    static std::unique_ptr<QFontDialog> buildFontDialog(const FontChoice& current, QWidget* parent = nullptr);
+    static std::unique_ptr<QFontDialog> buildFontDialog(const FontChoice& current, const QString& title,
+                                                        QWidget* parent = nullptr);
     // What the person chose in the font dialog; keeps the current name when the family was left alone.
     static FontChoice fontChoiceFrom(const QFont& chosen, const FontChoice& current);
 

@@ -63,9 +63,11 @@ ScriptedDialogs& ScriptedDialogs::expectSaveFile(std::optional<QString> answer)
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::expectFont(std::optional<FontChoice> answer)
+ScriptedDialogs& ScriptedDialogs::expectFont(std::optional<FontChoice> answer, const QString& title)
 {
-    addStep(Kind::Font).fontAnswer = std::move(answer);
+    Step& s = addStep(Kind::Font, Message{{}, title, MessageButtons::Ok, MessageIcon::None});
+    s.fontAnswer = std::move(answer);
+    s.checkTitle = !title.isEmpty();
     return *this;
 }
 
@@ -127,10 +129,14 @@ std::optional<QString> ScriptedDialogs::saveFile(const FileDialogRequest& reques
     return takeStep(Kind::SaveFile, request.title, s) ? s.fileAnswer : std::nullopt;
 }
 
-std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice& current)
+std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice& current, const QString& title)
 {
     Step s;
-    return takeStep(Kind::Font, current.name, s) ? s.fontAnswer : std::nullopt;
+    if (!takeStep(Kind::Font, current.name, s))
+        return std::nullopt;
+    if (s.checkTitle && title != s.message.title)
+        fail(QStringLiteral("font dialog title: expected \"%1\", actual \"%2\"").arg(s.message.title, title));
+    return s.fontAnswer;
 }
 
 std::optional<QString> ScriptedDialogs::choosePrinter(const QString& current)

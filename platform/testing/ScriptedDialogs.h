@@ -19,13 +19,14 @@ public:
     ScriptedDialogs& expectMessageStartingWith(const QString& prefix, MessageAnswer answer = MessageAnswer::Ok);
     ScriptedDialogs& expectOpenFile(std::optional<QString> answer);
     ScriptedDialogs& expectSaveFile(std::optional<QString> answer);
-    ScriptedDialogs& expectFont(std::optional<FontChoice> answer);
+    // The next question must be a font dialog; under this title when one is given.
+    ScriptedDialogs& expectFont(std::optional<FontChoice> answer, const QString& title = {});
     ScriptedDialogs& expectPrinter(std::optional<QString> answer);
 
     MessageAnswer ask(const Message& message) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
-    std::optional<FontChoice> chooseFont(const FontChoice& current) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& current, const QString& title) override;
     std::optional<QString> choosePrinter(const QString& current) override;
 
     // Every message shown so far, in order.

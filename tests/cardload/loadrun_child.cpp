@@ -23,7 +23,7 @@ public:
     }
     std::optional<QString> openFile(const talvern::FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> saveFile(const talvern::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<talvern::FontChoice> chooseFont(const talvern::FontChoice&) override { return std::nullopt; }
+    std::optional<talvern::FontChoice> chooseFont(const talvern::FontChoice&, const QString&) override { return std::nullopt; }
     std::optional<QString> choosePrinter(const QString&) override { return std::nullopt; }
 };
 

@@ -328,9 +328,8 @@ void TestLogin::missingMainDatabase()
     fx.addStandardUsers();
     Attempt a(fx);
     a.dialogs.expectMessage(fx.dataDir() + "Kov2025.db Not Found; please make available to proceed");
-    a.dialogs.expectMessageStartingWith("");
     QVERIFY(!a.login.attempt(entries("Okafor", "kelo12", {}, {}, "2025")));
-    QVERIFY(a.dialogs.shown().last().text.contains(", Error No = "));
+    QCOMPARE(a.dialogs.shown().size(), 1);
     QVERIFY(!QFileInfo::exists(QDir(fx.dataDir()).filePath("Kov2025.db")));
     QCOMPARE(a.state.CurrentUserCode, QString());
 }

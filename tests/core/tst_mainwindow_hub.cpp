@@ -246,7 +246,7 @@ void MainWindowHubTest::cancelledFontChangesNothing()
     MainForm& window = f.window();
     f.printer.setFontName(QStringLiteral("Courier New"));
     f.printer.setFontSize(10);
-    f.dialogs.expectFont(std::nullopt);
+    f.dialogs.expectFont(std::nullopt, QStringLiteral("Font Settings"));
     choose(window, QStringLiteral("File_1"));
 
     QCOMPARE(f.printer.fontName(), QStringLiteral("Courier New"));
@@ -262,7 +262,7 @@ void MainWindowHubTest::chosenFontBecomesTheReportFont()
     f.addAllTasks();
     MainForm& window = f.window();
     window.show();
-    f.dialogs.expectFont(FontChoice{QStringLiteral("Liberation Mono"), 12, true, true});
+    f.dialogs.expectFont(FontChoice{QStringLiteral("Liberation Mono"), 12, true, true}, QStringLiteral("Font Settings"));
     choose(window, QStringLiteral("Image0_1"));
 
     QCOMPARE(f.printer.fontName(), QStringLiteral("Liberation Mono"));

@@ -248,7 +248,9 @@ void TestQtDialogs::fileDialogsReturnTheChosenPathOrNothing()
 
 void TestQtDialogs::fontDialogStartsAtTheCurrentFont()
 {
-    const auto dialog = QtDialogs::buildFontDialog(FontChoice{QStringLiteral("Liberation Mono"), 12, true, false});
+    const auto dialog =
+        QtDialogs::buildFontDialog(FontChoice{QStringLiteral("Liberation Mono"), 12, true, false}, QStringLiteral("Font Settings"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Font Settings"));
     const QFont font = dialog->currentFont();
     QCOMPARE(font.family(), QStringLiteral("Liberation Mono"));
     QCOMPARE(font.pointSizeF(), 12.0);

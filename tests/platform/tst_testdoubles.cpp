@@ -129,7 +129,7 @@ void TestDoubles::scriptAnswersInOrder()
         .expectMessage(QStringLiteral("Record saved"))
         .expectOpenFile(QStringLiteral("/data/Kov2026.Mdb"))
         .expectOpenFile(std::nullopt)
-        .expectFont(FontChoice{QStringLiteral("Courier New"), 12, true, false})
+        .expectFont(FontChoice{QStringLiteral("Courier New"), 12, true, false}, QStringLiteral("Font Settings"))
         .expectPrinter(QStringLiteral("PDF file"));
 
     QVERIFY(!dialogs.askYesNo(width.text, width.title));
@@ -137,7 +137,7 @@ void TestDoubles::scriptAnswersInOrder()
     QCOMPARE(dialogs.openFile(FileDialogRequest{QStringLiteral("Open"), {}, {}, {}}),
              std::optional<QString>(QStringLiteral("/data/Kov2026.Mdb")));
     QVERIFY(!dialogs.openFile(FileDialogRequest{QStringLiteral("Open again"), {}, {}, {}}).has_value());
-    const auto font = dialogs.chooseFont(FontChoice{});
+    const auto font = dialogs.chooseFont(FontChoice{}, QStringLiteral("Font Settings"));
     QVERIFY(font.has_value());
     QCOMPARE(font->size, 12.0);
     QCOMPARE(dialogs.choosePrinter(QStringLiteral("Office")), std::optional<QString>(QStringLiteral("PDF file")));
