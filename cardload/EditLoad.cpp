@@ -74,8 +74,15 @@ EditRunOutcome EditLoad::run(const EditRunChoices& choices)
     BusyGuard busy(cursor_);
     EditRunOutcome outcome;
     runSteps(choices, outcome);
+    // What the run leaves to say stays on the status line: files not found, and where the report went.
+    QStringList status;
     if (!outcome.MissingOperators.isEmpty())
-        controls_.setStatusLine(missingFilesText(outcome.MissingOperators));
+        status << missingFilesText(outcome.MissingOperators);
+    if (layout_ && !display_)
+        status << layout_->SavedFileNote();
+    status.removeAll(QString());
+    if (!status.isEmpty())
+        controls_.setStatusLine(status.join(QStringLiteral("; ")));
     return outcome;
 }
 

@@ -1,6 +1,8 @@
 #include "ReportPageLayout.h"
 #include "NumericText.h"
 #include "ReportDisplayControls.h"
+#include <QDir>
+#include <algorithm>
 #include <cmath>
 
 namespace talvern {
@@ -76,7 +78,7 @@ void ReportPageLayout::SetUpReportPrinter()
     startRun();
     OutputMode = ReportOutputMode::Print;
     printJobOpen_ = true;
-    printer_.setJobName(ReportCode);
+    printer_.setJobName(JobName.isEmpty() ? ReportCode : JobName);
     if (!FontName.isEmpty())
         printer_.setFontName(FontName);
     if (LandscapeA4)
@@ -192,9 +194,10 @@ void ReportPageLayout::PrintStandardHeading()
     PrintReportText(LeftMargin, line1, h.CentreLabel);
     SetUnderline(false);
     const QString company = state_.ReportCompanyName.toUpper();
-    PrintReportText(CentredX(company), line1, company);
+    const int companyX = CentredX(company);
+    PrintReportText(companyX, line1, company);
     const QString pageText = h.PageText ? h.PageText(PageNo) : QStringLiteral("Page ") + QString::number(PageNo);
-    PrintReportText(RightEdge - TextWidth(pageText) + h.PageTextOffset, line1, pageText);
+    PrintReportText(clearOf(companyX, company, RightEdge - TextWidth(pageText) + h.PageTextOffset), line1, pageText);
 
     const int line2 = TopMargin + TextHeight(company) + HeadingSpacing * 10;
     LineY = line2;
@@ -202,8 +205,10 @@ void ReportPageLayout::PrintStandardHeading()
                                                         : h.DateText;
     PrintReportText(LeftMargin, line2, date);
     const QString systemWords = h.SystemLineCentredOn.isEmpty() ? h.SystemLine : h.SystemLineCentredOn;
-    PrintReportText(CentredX(systemWords), line2, h.SystemLine);
-    PrintReportText(RightEdge - TextWidth(ReportCode) + h.ReportCodeOffset, line2, ReportCode);
+    const int systemX = CentredX(systemWords);
+    PrintReportText(systemX, line2, h.SystemLine);
+    PrintReportText(clearOf(systemX, h.SystemLine, RightEdge - TextWidth(ReportCode) + h.ReportCodeOffset), line2,
+                    ReportCode);
 
     printer_.setFontSize(BodyFontSize + h.TitleSizeStep);
     SetUnderline(true);
@@ -216,6 +221,20 @@ void ReportPageLayout::PrintStandardHeading()
     if (h.Captions)
         h.Captions(*this);
     SetUnderline(false);
+}
+
+QString ReportPageLayout::SavedFileNote() const
+{
+    if (!output_.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return {};
+    return QStringLiteral("Report saved as ") + QDir::toNativeSeparators(output_);
+}
+
+int ReportPageLayout::clearOf(int centredX, const QString& centred, int x) const
+{
+    // Narrow columns put RightEdge inside the centred text: the right-aligned text then starts one
+    // character past it instead of overprinting it.
+    return std::max(x, centredX + TextWidth(centred) + TextWidth(QStringLiteral("X")));
 }
 
 void ReportPageLayout::PrintReportText(int x, int y, const QString& text)

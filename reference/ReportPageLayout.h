@@ -63,7 +63,8 @@ public:
     int RequiredWidth = 0;       // what the columns need, without the left margin
     int RightEdge = 0;           // where the right-aligned heading texts end, before their offsets
     WidthWarningVariant WidthWarning = WidthWarningVariant::OkOnly;
-    QString ReportCode;          // line 2 of the heading, and the name of the print job
+    QString ReportCode;          // line 2 of the heading
+    QString JobName;             // names the print job and its PDF file; the report code when empty
     ReportHeading Heading;
     // A heading of the report's own in place of the standard lines (the edit check prints only the
     // page number and the title). The frame still does the page bookkeeping around it.
@@ -122,6 +123,8 @@ public:
     bool RunEnded() const { return runEnded_; }
     // Where the printed output went (a PDF path or the printer's name); empty when nothing was printed.
     QString ReportOutput() const { return output_; }
+    // "Report saved as " and the file, after a run that wrote a PDF file; empty otherwise.
+    QString SavedFileNote() const;
     PrinterDevice& Printer() { return printer_; }
     GridModel* Grid() { return grid_; }
 
@@ -129,6 +132,8 @@ private:
     void startRun();
     void finishPrinting();
     void leaveRun();
+    // x, or the first x one character clear of the centred text of the same heading line.
+    int clearOf(int centredX, const QString& centred, int x) const;
 
     PrinterDevice& printer_;
     Dialogs& dialogs_;

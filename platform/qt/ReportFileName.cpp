@@ -10,16 +10,24 @@ constexpr qsizetype maxStemLength = 60;
 
 QString safeFileStem(const QString& jobName)
 {
+    // Each run of other characters (blanks, brackets, separators) becomes one "_", and none is left at
+    // either end: "(RKOV 01) Charts" reads "RKOV_01_Charts".
     QString stem;
-    for (const QChar c : jobName.trimmed().left(maxStemLength)) {
+    bool gap = false;
+    for (const QChar c : jobName.left(maxStemLength)) {
         const bool safe = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
                           (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-                          (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') ||
-                          c == QLatin1Char('_');
-        stem.append(safe ? c : QLatin1Char('_'));
+                          (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-');
+        if (!safe) {
+            gap = true;
+            continue;
+        }
+        if (gap && !stem.isEmpty())
+            stem.append(QLatin1Char('_'));
+        gap = false;
+        stem.append(c);
     }
-    const bool onlyFiller = stem.count(QLatin1Char('_')) == stem.size();
-    return onlyFiller ? QStringLiteral("Report") : stem;
+    return stem.isEmpty() ? QStringLiteral("Report") : stem;
 }
 
 QString reportPdfPath(const QString& reportsDir, const QString& jobName, const QDateTime& at)

@@ -14,8 +14,6 @@ const QString ChartTitle = QStringLiteral("ChartTitle");
 const QString OldChartTitle = QStringLiteral("CHARTS OF ACCOUNTS");
 // The charts report re-creates WrappedLines with the bounds 0 to 10 before every title.
 constexpr int TitleLinesBound = 10;
-// Each title line lies this much lower than the serial and code of its line.
-constexpr int TitleDrop = 30;
 
 // "##,###": thousands separated by commas.
 QString groupedThousands(int number)
@@ -126,6 +124,7 @@ bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
     layout.TitleCentredOn = OldChartTitle;
     layout.TitleCentreOffset = -2500;
     layout.CodeCaption = codeCaption(options.Codes);
+    layout.JobName = QStringLiteral("RKOV 01 Charts of Accounts");
     if (!report.begin(layout, options.Boxes, *sizes))
         return false;
 
@@ -145,7 +144,7 @@ bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
                 serial = rightAligned(groupedThousands(serialNo), 6);
                 code = CodeColumnText(options.Codes, Chart.FieldText(OldChartCode), Chart.FieldText(NewChartCode));
             }
-            if (!report.printLine(serial, code, lines[k], TitleDrop)) {
+            if (!report.printLine(serial, code, lines[k])) {
                 LastRunPages = report.frame().PageNo - 1;  // the page past the end page was not laid out
                 return false;
             }

@@ -17,6 +17,7 @@ bool ProfileReport::begin(const Layout& layout, const ProfileReportBoxes& boxes,
     f.EndPage = boxes.EndPage;
     f.WidthWarning = WidthWarningVariant::OkOnly;
     f.ReportCode = QStringLiteral("(RKOV 01)");
+    f.JobName = layout.JobName;
     f.Heading.SystemLine = QStringLiteral("TALVERN SYSTEM");
     f.Heading.Title = layout.Title;
     f.Heading.TitleCentredOn = layout.TitleCentredOn;
@@ -43,7 +44,7 @@ bool ProfileReport::begin(const Layout& layout, const ProfileReportBoxes& boxes,
     return f.CheckReportWidth();
 }
 
-bool ProfileReport::printLine(const QString& serial, const QString& code, const QString& title, int titleDrop)
+bool ProfileReport::printLine(const QString& serial, const QString& code, const QString& title)
 {
     ReportPageLayout& f = frame_;
     if (!f.AdvanceReportLine())
@@ -54,7 +55,7 @@ bool ProfileReport::printLine(const QString& serial, const QString& code, const 
             f.PrintReportText(CodeColumnX + f.ColumnGap, f.LineY, code);
     }
     if (!title.isEmpty())
-        f.PrintReportText(TitleColumnX + f.ColumnGap, f.LineY + titleDrop, title);
+        f.PrintReportText(TitleColumnX + f.ColumnGap, f.LineY, title);
     return true;
 }
 

@@ -21,6 +21,7 @@ public:
         int TitleCentreOffset = -1000;
         int PageTextOffset = 0;
         QString CodeCaption;       // empty for none
+        QString JobName;           // the print job, and the PDF file it names
     };
 
     explicit ProfileReport(const ProfileServices& s);
@@ -28,8 +29,8 @@ public:
     // Sets up the printer, measures the columns and checks the width. False when the run ended there.
     [[nodiscard]] bool begin(const Layout& layout, const ProfileReportBoxes& boxes, const ProfileReportSizes& sizes);
     // One report line: the serial and code when given (the first line of a record), then the title
-    // text `titleDrop` twips lower. False once the end page has ended the run.
-    [[nodiscard]] bool printLine(const QString& serial, const QString& code, const QString& title, int titleDrop = 0);
+    // text, all on one baseline. False once the end page has ended the run.
+    [[nodiscard]] bool printLine(const QString& serial, const QString& code, const QString& title);
     void end() { frame_.EndReport(); }
 
     ReportPageLayout& frame() { return frame_; }

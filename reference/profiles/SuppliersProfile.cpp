@@ -42,6 +42,7 @@ bool SuppliersProfile::PrintSuppliersCodes(const SuppliersReportOptions& options
     layout.Title = QStringLiteral("SUPPLIERS CODES");
     layout.PageTextOffset = 500;
     layout.CodeCaption = QStringLiteral("CODE");
+    layout.JobName = QStringLiteral("RKOV 01 Suppliers Codes");
     if (!report.begin(layout, options.Boxes, *sizes))
         return false;
 

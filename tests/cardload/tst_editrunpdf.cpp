@@ -1,6 +1,7 @@
 #include "EditRunFixture.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include "tests/platform/PdfProbe.h"
+#include <QLabel>
 
 using namespace talvern;
 using namespace editcards;
@@ -25,6 +26,10 @@ private slots:
         const QString pdf = printer.lastOutput();
         QVERIFY(QFileInfo::exists(pdf));
         QCOMPARE(QFileInfo(pdf).absolutePath(), QFileInfo(reportsDir).absoluteFilePath());
+        QVERIFY2(QFileInfo(pdf).fileName().startsWith(QLatin1String("RKOV_03_2026")), qPrintable(pdf));
+        // The status line says where the report went.
+        QCOMPARE(f.form->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+                 QStringLiteral("Report saved as ") + QDir::toNativeSeparators(pdf));
         // Batch 01's cards, its summary alone after the payment pass restarted the page, batch 02.
         QCOMPARE(pdfprobe::pageCount(pdf), 3);
         const QSizeF size = pdfprobe::pageSizePoints(pdf, 1);

@@ -202,8 +202,10 @@ void TestQtPrinterDevice::jobNamesBecomeSafeFileNames_data()
     QTest::addColumn<QString>("fileName");
     QTest::newRow("report code") << "KOV08J" << "KOV08J_20260615_093005.pdf";
     QTest::newRow("code with dash") << "KOV10-VUZ" << "KOV10-VUZ_20260615_093005.pdf";
-    QTest::newRow("path separators") << "../a/b\\c" << "___a_b_c_20260615_093005.pdf";
-    QTest::newRow("spaces and colon") << " Daily proof: 1 " << "Daily_proof__1_20260615_093005.pdf";
+    QTest::newRow("path separators") << "../a/b\\c" << "a_b_c_20260615_093005.pdf";
+    QTest::newRow("spaces and colon") << " Daily proof: 1 " << "Daily_proof_1_20260615_093005.pdf";
+    QTest::newRow("bracketed code") << "(RKOV 01)" << "RKOV_01_20260615_093005.pdf";
+    QTest::newRow("underscores kept as one") << "KOV__06_" << "KOV_06_20260615_093005.pdf";
     QTest::newRow("no name") << "" << "Report_20260615_093005.pdf";
     QTest::newRow("nothing usable") << "/:*" << "Report_20260615_093005.pdf";
 }

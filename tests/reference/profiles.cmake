@@ -10,3 +10,5 @@ talvern_add_test(test_profiles_pdf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_profilespdf.cpp ${CMAKE_CURRENT_LIST_DIR}/ProfilesFixture.h
           ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.h ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.cpp
   LIBS talvern_profiles talvern_platform_qt talvern_platform_testing)
+talvern_add_test(test_profile_headings SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_profileheadings.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/ProfilesFixture.h LIBS talvern_profiles talvern_platform_testing)

@@ -57,15 +57,17 @@ private slots:
 
         QCOMPARE(f.printer.jobsEnded(), 1);
         QCOMPARE(f.printer.sheetsPrinted(), 1);
-        QCOMPARE(f.printer.jobName(), QStringLiteral("(RKOV 01)"));
+        QCOMPARE(f.printer.jobName(), QStringLiteral("RKOV 01 Charts of Accounts"));
         QVERIFY(!f.cursor.isBusy());
         const QStringList expected{
             "300 400 8u |Zovuderu Daroda|",
             "4773 400 8 |KELO WORKS|",
-            "2988 400 8 |Page 1|",  // RightEdge 300 + 1344 + 1920 = 3564, minus the text's 576
+            // RightEdge 300 + 1344 + 1920 = 3564 falls inside the company name: "Page 1" stands one
+            // character (96) after its end, 4773 + 960.
+            "5829 400 8 |Page 1|",
             "300 681 8 |15/06/2026|",
             "4581 681 8 |TALVERN SYSTEM|",
-            "3200 681 8 |(RKOV 01)|",
+            "6021 681 8 |(RKOV 01)|",  // one character after "TALVERN SYSTEM", 4581 + 1344
             // Placed where "CHARTS OF ACCOUNTS" at 9 points would be centred, 2500 to the left.
             "2781 1089 9u |UNIFORM ACCOUNTING SYSTEM  -  Charts of Accounts|",
             "300 1451 8u |S/No|",
@@ -74,15 +76,15 @@ private slots:
             // Fund order: 01 102 0301 (blank title, no serial), 01 102 0302, 02 103 0401, 03 099 0001.
             "360 1632 8 |     1|",
             "1188 1632 8 |01-102-0302|",
-            "2592 1662 8 |TRAVEL|",
+            "2592 1632 8 |TRAVEL|",
             "360 1813 8 |     2|",
             "1188 1813 8 |02-103-0401|",
-            "2592 1843 8 |STAFF SALARIES AND|",
-            "2592 2024 8 |WAGES OF THE BURSARY|",
-            "2592 2205 8 |OFFICE|",
+            "2592 1813 8 |STAFF SALARIES AND|",
+            "2592 1994 8 |WAGES OF THE BURSARY|",
+            "2592 2175 8 |OFFICE|",
             "360 2356 8 |     3|",
             "1188 2356 8 |03-099-0001|",
-            "2592 2386 8 |LIBRARY BOOKS|",
+            "2592 2356 8 |LIBRARY BOOKS|",
         };
         QCOMPARE(f.page(1), expected);
         for (const auto& t : f.printer.texts()) {
@@ -100,26 +102,26 @@ private slots:
         QTest::newRow("use old chart") << ChartCodeOption::OldCode
                                        << QStringList{"300 1451 8u |S/No|", "1428 1451 8u |OLD CODE|",
                                                       "3532 1451 8u |TITLE|", "360 1632 8 |     1|",
-                                                      "1188 1632 8 |01.0001  |", "2592 1662 8 |SALARIES|",
+                                                      "1188 1632 8 |01.0001  |", "2592 1632 8 |SALARIES|",
                                                       "360 1813 8 |     2|", "1188 1813 8 |02.000222|",
-                                                      "2592 1843 8 |BANK CHARGES|"};
+                                                      "2592 1813 8 |BANK CHARGES|"};
         QTest::newRow("use new chart") << ChartCodeOption::NewCode
                                        << QStringList{"300 1451 8u |S/No|", "1428 1451 8u |NEW CODE|",
                                                       "3532 1451 8u |TITLE|", "360 1632 8 |     1|",
-                                                      "1188 1632 8 |02-103-0401|", "2592 1662 8 |SALARIES|",
-                                                      "360 1813 8 |     2|", "2592 1843 8 |BANK CHARGES|"};
+                                                      "1188 1632 8 |02-103-0401|", "2592 1632 8 |SALARIES|",
+                                                      "360 1813 8 |     2|", "2592 1813 8 |BANK CHARGES|"};
         // The code column is 22 characters (2112 twips): the title column starts at 3300.
         QTest::newRow("both codes") << ChartCodeOption::BothCodes
                                     << QStringList{"300 1451 8u |S/No|", "1428 1451 8u |NEW CODE   OLD CODE|",
                                                    "4300 1451 8u |TITLE|", "360 1632 8 |     1|",
-                                                   "1188 1632 8 |02-103-0401  01.0001  |", "3360 1662 8 |SALARIES|",
+                                                   "1188 1632 8 |02-103-0401  01.0001  |", "3360 1632 8 |SALARIES|",
                                                    "360 1813 8 |     2|", "1188 1813 8 |             02.000222|",
-                                                   "3360 1843 8 |BANK CHARGES|"};
+                                                   "3360 1813 8 |BANK CHARGES|"};
         // No code column: the title column follows the serial's gap.
         QTest::newRow("no code option") << ChartCodeOption::None
                                         << QStringList{"300 1451 8u |S/No|", "2188 1451 8u |TITLE|",
-                                                       "360 1632 8 |     1|", "1248 1662 8 |SALARIES|",
-                                                       "360 1813 8 |     2|", "1248 1843 8 |BANK CHARGES|"};
+                                                       "360 1632 8 |     1|", "1248 1632 8 |SALARIES|",
+                                                       "360 1813 8 |     2|", "1248 1813 8 |BANK CHARGES|"};
     }
 
     void codeOptions()
@@ -216,21 +218,21 @@ private slots:
         QCOMPARE(profile.LastRunPages, 14);
         QCOMPARE(f.printer.sheetsPrinted(), 2);
         QCOMPARE(f.printer.newPageCalls(), 1);
-        QCOMPARE(f.page(1).at(2), QStringLiteral("2892 400 8 |Page 13|"));
-        QCOMPARE(f.page(2).at(2), QStringLiteral("2892 400 8 |Page 14|"));
+        QCOMPARE(f.page(1).at(2), QStringLiteral("5829 400 8 |Page 13|"));
+        QCOMPARE(f.page(2).at(2), QStringLiteral("5829 400 8 |Page 14|"));
         const QStringList page13 = details(f, 1);
         QCOMPARE(page13.size(), 80 * 3);
         QCOMPARE(page13.mid(0, 3), (QStringList{"360 1632 8 |   961|", "1188 1632 8 |01-000-0961|",
-                                                "2592 1662 8 |ITEM 961|"}));
+                                                "2592 1632 8 |ITEM 961|"}));
         QCOMPARE(page13.mid(39 * 3, 3), (QStringList{"360 8691 8 | 1,000|", "1188 8691 8 |01-000-1000|",
-                                                     "2592 8721 8 |ITEM 1000|"}));
+                                                     "2592 8691 8 |ITEM 1000|"}));
         // The last line of a page lies below PageBottom (15838): it was laid out from 15750.
         QCOMPARE(page13.mid(79 * 3, 3), (QStringList{"360 15931 8 | 1,040|", "1188 15931 8 |01-000-1040|",
-                                                     "2592 15961 8 |ITEM 1040|"}));
+                                                     "2592 15931 8 |ITEM 1040|"}));
         const QStringList page14 = details(f, 2);
         QCOMPARE(page14.size(), 5 * 3);
         QCOMPARE(page14.first(), QStringLiteral("360 1632 8 | 1,041|"));
-        QCOMPARE(page14.last(), QStringLiteral("2592 2386 8 |ITEM 1045|"));
+        QCOMPARE(page14.last(), QStringLiteral("2592 2356 8 |ITEM 1045|"));
     }
 
     void wideTitleIsRefused()

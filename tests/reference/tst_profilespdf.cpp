@@ -46,6 +46,7 @@ private slots:
         QVERIFY(profile.PrintChartsOfAccounts(o));
         const QString pdf = run.printer.lastOutput();
         QVERIFY(pdf.endsWith(QLatin1String(".pdf")));
+        QVERIFY2(QFileInfo(pdf).fileName().startsWith(QLatin1String("RKOV_01_Charts_of_Accounts_2026")), qPrintable(pdf));
         QCOMPARE(pdfprobe::pageCount(pdf), 1);
 
         const QStringList lines = pageLines(pdf, 1);
@@ -55,7 +56,7 @@ private slots:
                                       "UNIFORM ACCOUNTING SYSTEM - Charts of Accounts",
                                       "S/No NEW CODE OLD CODE TITLE",
                                   }));
-        // A title line lies 30 twips (1.5 points) below its serial and code: one text line of the page.
+        // A title line shares the baseline of its serial and code: one text line of the page.
         QCOMPARE(lines.mid(4), (QStringList{
                                    "1 02-103-0401 01.0001 STAFF SALARIES AND WAGES OF THE BURSARY OFFICE, THE STUDENTS' "
                                    "HALLS OF RESIDENCE AND THE",
@@ -77,6 +78,7 @@ private slots:
         o.Boxes = {QString(), QString(), QStringLiteral("65"), QStringLiteral("10")};
         QVERIFY(profile.PrintSuppliersCodes(o));
         const QString pdf = run.printer.lastOutput();
+        QVERIFY2(QFileInfo(pdf).fileName().startsWith(QLatin1String("RKOV_01_Suppliers_Codes_2026")), qPrintable(pdf));
         // 62 lines at 54 to a page: the first supplier takes two.
         QCOMPARE(pdfprobe::pageCount(pdf), 2);
 

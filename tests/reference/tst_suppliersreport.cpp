@@ -10,7 +10,8 @@ namespace {
 // (249 at the title's 11 points). Heading line 2 at 400 + 227 + 100 = 727, the title at
 // 727 + 2 x 249 = 1225, the captions at 1225 + 2 x 227 = 1679; detail line k at 1679 + 227 k.
 // Columns: serial 720 wide at 800, code 1200 at 1580, title at 2840; 20 title characters make 2400,
-// so the right-aligned texts end at 800 + 1200 + 2400 + 500 = 4900.
+// so the right-aligned texts would end at 800 + 1200 + 2400 + 500 = 4900, inside the centred texts:
+// they stand one character (120) after those instead.
 SuppliersReportOptions twentyCharacters(bool joined = false)
 {
     SuppliersReportOptions o;
@@ -22,10 +23,10 @@ SuppliersReportOptions twentyCharacters(bool joined = false)
 const QStringList Heading{
     "800 400 10u |Zovuderu Daroda|",
     "5153 400 10 |KELO WORKS|",
-    "4180 400 10 |Page 1|",
+    "6473 400 10 |Page 1|",  // 5153 + 1200 + 120
     "800 727 10 |15/06/2026|",
     "4913 727 10 |TALVERN SYSTEM|",
-    "3820 727 10 |(RKOV 01)|",
+    "6713 727 10 |(RKOV 01)|",  // 4913 + 1680 + 120
     "4763 1225 11u |SUPPLIERS CODES|",
     "800 1679 10u |S/No|",
     "1880 1679 10u |CODE|",
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(page1.mid(53 * 3), (QStringList{"860 13937 10 |   54|", "1640 13937 10 |S0054|",
                                                  "2900 13937 10 |SUPPLIER 54|"}));
         QStringList page2Heading = Heading;
-        page2Heading[2] = QStringLiteral("4180 400 10 |Page 2|");
+        page2Heading[2] = QStringLiteral("6473 400 10 |Page 2|");
         QCOMPARE(f.page(2).mid(0, 10), page2Heading);
         QCOMPARE(f.page(2).mid(10, 3), (QStringList{"860 1906 10 |   55|", "1640 1906 10 |S0055|",
                                                     "2900 1906 10 |SUPPLIER 55|"}));
