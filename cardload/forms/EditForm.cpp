@@ -5,6 +5,7 @@
 #include "core/forms/CentreForm.h"
 #include "core/forms/NamedControl.h"
 #include "platform/Dialogs.h"
+#include "platform/qt/GridFormSizing.h"
 #include "platform/qt/GridView.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,16 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     return placed(new QLabel(text, parent), name, left, top, width, height);
 }
 
+// A hint under its box: wrapped onto a second line where the column is narrower than the text,
+// down to the next box's row.
+QLabel* hint(QWidget* parent, const char* name, const QString& text, int top)
+{
+    QLabel* l = label(parent, name, text, 7800, top, 2850, 420);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left)
 {
     return placed(new QPushButton(caption, parent), name, left, 4860, 1695, 420);
@@ -54,7 +65,7 @@ EditForm::EditForm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDe
 {
     setObjectName(QStringLiteral("EditForm"));
     setWindowTitle(FormCaption);
-    setFixedSize(10710 / 15, 6900 / 15);
+    resize(10710 / 15, 6900 / 15);
 
     Label10 = label(this, "Label10", QStringLiteral("Processing Month:- "), 240, 120, 1800, 375);
     Label11 = label(this, "Label11", QString(), 2100, 60, 5000, 480);
@@ -78,13 +89,13 @@ EditForm::EditForm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDe
 
     Label12 = label(this, "Label12", QStringLiteral("Start Batch"), 7800, 660, 1200);
     Text3 = placed(new QLineEdit(this), "Text3", 9000, 630, 900, 315);
-    Label13 = label(this, "Label13", QStringLiteral("(Leave blank if batch is not required)"), 7800, 960, 2850);
+    Label13 = hint(this, "Label13", QStringLiteral("(Leave blank if batch is not required)"), 960);
     Label9 = label(this, "Label9", QStringLiteral("Start Page"), 7800, 1380, 1200);
     Text1 = placed(new QLineEdit(this), "Text1", 9000, 1350, 900, 315);
-    Label8 = label(this, "Label8", QStringLiteral("(Leave blank to print from beginning)"), 7800, 1680, 2850);
+    Label8 = hint(this, "Label8", QStringLiteral("(Leave blank to print from beginning)"), 1680);
     Label7 = label(this, "Label7", QStringLiteral("End Page"), 7800, 2100, 1200);
     Text2 = placed(new QLineEdit(this), "Text2", 9000, 2070, 900, 315);
-    Label4 = label(this, "Label4", QStringLiteral("(Leave blank to print to the last page))"), 7800, 2400, 2850);
+    Label4 = hint(this, "Label4", QStringLiteral("(Leave blank to print to the last page))"), 2400);
     Label5 = label(this, "Label5", QStringLiteral("Font Size"), 7800, 2820, 1200);
     Combo1 = placed(new QComboBox(this), "Combo1", 9000, 2790, 900, 315);
 
@@ -98,6 +109,7 @@ EditForm::EditForm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDe
     Option1->setChecked(true);
 
     MSFlexGrid1 = placed(new GridView(&grid_, this), "MSFlexGrid1", 0, 0, 10680, 4785);
+    MSFlexGrid1->useFixedPitch();
 
     Command2 = button(this, "Command2", QStringLiteral("&Edit"), 1500);
     Command3 = button(this, "Command3", QStringLiteral("Prev. Screen"), 4500);
@@ -105,6 +117,7 @@ EditForm::EditForm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDe
     Command1->hide();
     Label3 = label(this, "Label3", QStringLiteral("     "), 0, 5460, 10680, 375);
     Label3->setAlignment(Qt::AlignCenter);
+    new GridFormSizing(this, MSFlexGrid1, {Command1, Command2, Command3}, {Label3});
 
     connect(List1, &QListWidget::clicked, this, [this] { Label3->setText(QString()); });
     connect(List2, &QListWidget::clicked, this, [this] { Label3->setText(QString()); });

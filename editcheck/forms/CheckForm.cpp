@@ -2,6 +2,7 @@
 #include "core/db/DbError.h"
 #include "core/forms/CentreForm.h"
 #include "core/forms/NamedControl.h"
+#include "platform/qt/GridFormSizing.h"
 #include "platform/qt/GridView.h"
 #include <QGroupBox>
 #include <QLabel>
@@ -46,8 +47,9 @@ CheckForm::CheckForm(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, P
 {
     setObjectName(QStringLiteral("CheckForm"));
     setWindowTitle(QStringLiteral("Check Form"));
-    setFixedSize(twips(0, 0, 7830, 3435).size());
+    resize(twips(0, 0, 7830, 3435).size());
     buildControls();
+    new GridFormSizing(this, MSFlexGrid1, {Command1, Command2, Command3});
     CentreForm(*this);
 }
 
@@ -83,6 +85,7 @@ void CheckForm::buildControls()
     Command1->hide();
 
     MSFlexGrid1 = placed(new GridView(&grid_, this), "MSFlexGrid1", twips(0, 45, 9345, 2670));
+    MSFlexGrid1->useFixedPitch();
 
     connect(Command2, &QPushButton::clicked, this, &CheckForm::runEditCheck);
     connect(Command1, &QPushButton::clicked, this, &CheckForm::closeCheckDisplay);

@@ -58,7 +58,21 @@ QVariant FixedRowHeaderModel::data(const QModelIndex& idx, int role) const
 {
     if (!idx.isValid() || !grid_)
         return {};
-    return grid_->data(grid_->index(idx.row() + fixed(), idx.column()), role);
+    const QModelIndex cell = grid_->index(idx.row() + fixed(), idx.column());
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return grid_->data(cell, role);
+    // Rows are one line high: a cell of several lines (a wrapped title) is shown on one line, so that
+    // widening its column shows more of it, and whole as its tool tip.
+    const QString text = grid_->data(cell, Qt::DisplayRole).toString();
+    if (!text.contains(QLatin1Char('\n')))
+        return role == Qt::DisplayRole ? QVariant(text) : QVariant();
+    if (role == Qt::ToolTipRole)
+        return text;
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (const QString part = line.trimmed(); !part.isEmpty())
+            lines << part;
+    return lines.join(QLatin1Char(' '));
 }
 
 QVariant FixedRowHeaderModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,6 +1,8 @@
 #include "GridView.h"
 #include "FixedRowHeaderModel.h"
 #include <QHeaderView>
+#include <QResizeEvent>
+#include <algorithm>
 
 namespace talvern {
 
@@ -50,6 +52,33 @@ void GridView::applyLayout()
     verticalHeader()->setDefaultSectionSize(std::max(1, pixelsFromTwips(grid_->rowHeight(grid_->fixedRows()))));
     for (int c = 0; c < grid_->cols(); ++c)
         setColumnWidth(c, pixelsFromTwips(grid_->colWidth(c)));
+    fillWidth();
+}
+
+void GridView::useFixedPitch()
+{
+    QFont fixed(QStringLiteral("Courier New"), font().pointSize());
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+    setFont(fixed);
+}
+
+void GridView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fillWidth();
+}
+
+void GridView::fillWidth()
+{
+    const int columns = horizontalHeader()->count();
+    if (!grid_ || columns == 0)
+        return;
+    int others = 0;
+    for (int c = 0; c < columns - 1; ++c)
+        others += columnWidth(c);
+    const int room = viewport()->width() - others;
+    setColumnWidth(columns - 1, std::max(pixelsFromTwips(grid_->colWidth(columns - 1)), room));
 }
 
 } // namespace talvern

@@ -1,14 +1,19 @@
 #include "MaintenanceForm.h"
 #include "core/db/DbError.h"
 #include "core/forms/NamedControl.h"
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QStringListModel>
+#include <algorithm>
 
 namespace talvern {
 
@@ -47,6 +52,9 @@ MaintenanceForm::MaintenanceForm(Dialogs& dialogs, const QString& codeBoxName, Q
     codeBox_->setMinimumContentsLength(40);
     codeBox_->setStyleSheet(BlueText);
     codeBox_->installEventFilter(this);
+    // The list shows each line whole, as wide as its longest line; a picked line shows from its code.
+    codeBox_->view()->setTextElideMode(Qt::ElideNone);
+    connect(codeBox_, &QComboBox::activated, this, [this] { showCodeStart(); });
 
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setStyleSheet(BlueText);
@@ -91,8 +99,10 @@ void MaintenanceForm::readBoxes(MaintenanceEntry& entry) const
 
 void MaintenanceForm::showBoxes(const MaintenanceEntry& entry)
 {
-    if (codeBox_->currentText() != entry.code)
+    if (codeBox_->currentText() != entry.code) {
         codeBox_->setEditText(entry.code);
+        showCodeStart();
+    }
     const QString title = QString(entry.title).replace(CarriageReturnLineFeed, LineFeed);
     if (Text1->toPlainText() != title)
         Text1->setPlainText(title);
@@ -104,6 +114,29 @@ void MaintenanceForm::fillCodeList(const QStringList& lines)
     const QString typed = codeBox_->currentText();
     codeList_->setStringList(lines);
     codeBox_->setEditText(typed);
+    listWidth_ = 0;
+    widenListFor(lines);
+}
+
+void MaintenanceForm::widenListFor(const QStringList& lines)
+{
+    // Only the lines longest in characters are measured: a large chart is not read twice.
+    qsizetype longest = 0;
+    for (const QString& line : lines)
+        longest = std::max(longest, line.size());
+    const QFontMetrics metrics(codeBox_->view()->font());
+    for (const QString& line : lines)
+        if (line.size() * 5 >= longest * 4)
+            listWidth_ = std::max(listWidth_, metrics.horizontalAdvance(line));
+    QAbstractItemView* view = codeBox_->view();
+    const int margins = 4 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width() + 16;
+    view->setMinimumWidth(listWidth_ + margins);
+}
+
+void MaintenanceForm::showCodeStart()
+{
+    if (QLineEdit* edit = codeBox_->lineEdit())
+        edit->setCursorPosition(0);
 }
 
 void MaintenanceForm::afterSave(const MaintenanceSession::SaveOutcome& outcome)
@@ -112,6 +145,7 @@ void MaintenanceForm::afterSave(const MaintenanceSession::SaveOutcome& outcome)
         const QString typed = codeBox_->currentText();
         codeBox_->addItem(outcome.addedListLine);
         codeBox_->setEditText(typed);
+        widenListFor({outcome.addedListLine});
     }
     if (outcome.stored)
         codeBox_->setFocus();

@@ -29,6 +29,10 @@ protected:
     void readBoxes(MaintenanceEntry& entry) const;
     void showBoxes(const MaintenanceEntry& entry);
     void fillCodeList(const QStringList& lines);
+    // The code list's drop-down made wide enough for these lines as well.
+    void widenListFor(const QStringList& lines);
+    // The box scrolled back to the start of its text, where the code stands.
+    void showCodeStart();
     // A stored row: its line added to the code list when it is new, and the focus back on the code.
     void afterSave(const MaintenanceSession::SaveOutcome& outcome);
     void afterDelete(bool deleted);
@@ -50,6 +54,7 @@ protected:
     QPushButton* Command3;
     QPushButton* Command4;
     QPushButton* Command2;
+    int listWidth_ = 0;  // pixels of the widest line measured
 };
 
 // The buttons and the code box's look-up wired to a form's rules (`Logic` over an `Entry`).

@@ -19,6 +19,7 @@ ProfileDisplayForm::ProfileDisplayForm(Dialogs& dialogs, std::function<void(Grid
     layout->addWidget(MSFlexGrid1);
     layout->addWidget(Command1, 0, Qt::AlignRight);
     resize(GridView::pixelsFromTwips(8800), GridView::pixelsFromTwips(6000));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
     connect(Command1, &QPushButton::clicked, this, [this] {
         grid_.setVisible(false);
         hide();

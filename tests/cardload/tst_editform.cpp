@@ -1,4 +1,6 @@
 #include "EditRunFixture.h"
+#include "tests/platform/WholeCaptions.h"
+#include <QFontInfo>
 #include <QLabel>
 
 using namespace talvern;
@@ -50,6 +52,41 @@ private slots:
         QCOMPARE(f.control<QCheckBox>("Check2")->text(),
                  QStringLiteral("Initialize database for selected Data Type(s) for  Month?"));
         QCOMPARE(f.control<QLabel>("Label4")->text(), QStringLiteral("(Leave blank to print to the last page))"));
+    }
+
+    // At the form's size and the default font, in the month with the longest name, with operators
+    // named as long as the demo's, and in load mode (Check2 shown).
+    void everyCaptionShowsWhole()
+    {
+        EditRunFixture f({{"101", "Z1", "OYELARAN", "BOLA OBI ADEYEMI"}, {"102", "Y2", "DANJUMA", "ADA NKEM"}});
+        f.state.ProcessMonth = QStringLiteral("09");
+        EditForm& form = f.makeForm(QStringLiteral("&Load"));
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.size(), QSize(714, 460));
+        QCOMPARE(f.control<QLabel>("Label11")->text(), QStringLiteral("SEPTEMBER 2026"));
+        const QStringList cut = cutCaptions(form);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The edit run's display: card images in a fixed-pitch font; a maximised form gives its room to
+    // the grid and keeps the buttons and the status line below it.
+    void displayGridIsFixedPitchAndFollowsTheForm()
+    {
+        EditRunFixture f;
+        EditForm& form = f.makeForm();
+        auto* grid = f.control<QAbstractItemView>("MSFlexGrid1");
+        QVERIFY(QFontInfo(grid->font()).fixedPitch());
+        QVERIFY(!QFontInfo(f.control<QLabel>("Label1")->font()).fixedPitch());
+
+        const QRect drawnGrid = grid->geometry();
+        const QPoint drawnButton = f.control<QPushButton>("Command2")->pos();
+        form.resize(form.width() + 300, form.height() + 200);
+        QTRY_COMPARE(grid->geometry(), drawnGrid.adjusted(0, 0, 300, 200));
+        QCOMPARE(f.control<QPushButton>("Command2")->pos(), drawnButton + QPoint(0, 200));
+        QCOMPARE(f.control<QLabel>("Label3")->width(), 712 + 300);
+        // Never below the size it was drawn at.
+        form.resize(300, 200);
+        QCOMPARE(form.size(), QSize(714, 460));
     }
 
     void activateShowsCheck2ByMode_data()

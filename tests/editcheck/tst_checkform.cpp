@@ -2,7 +2,11 @@
 #include "editcheck/forms/CheckForm.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/platform/WholeCaptions.h"
+#include <QFontInfo>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,6 +76,17 @@ private slots:
         QCOMPARE(f.button("Command2")->geometry(), QRect(147, 186, 52, 22));
     }
 
+    void everyCaptionShowsWhole()
+    {
+        Form f;
+        f.state.ProcessMonth = QStringLiteral("09");
+        CheckForm september(f.state, f.dialogs, f.cursor, f.printer);
+        september.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&september));
+        const QStringList cut = cutCaptions(september);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
     void displayThenCloseOnlyWhileDisplaySelected()
     {
         Form f;
@@ -103,6 +118,32 @@ private slots:
         f.click("Command2");
         QCOMPARE(f.gridRows(), rows);
         QVERIFY(f.dialogs.shown().isEmpty());
+    }
+
+    // The display at the form's own size: the grid, wider than the form as drawn, stays inside it, so
+    // its scroll bar reaches the last batches and the TOTAL row; its lines are in a fixed-pitch font.
+    void displayKeepsItsLastRowReachable()
+    {
+        Form f;
+        for (const char* batch : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14"})
+            f.add({{batch, "10.00"}});
+        f.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        QCOMPARE(f.form.size(), QSize(522, 229));
+        f.choose("Option2");
+        f.click("Command2");
+        QVERIFY(f.displaying());
+
+        auto* grid = f.control<QTableView>("MSFlexGrid1");
+        QVERIFY(QFontInfo(grid->font()).fixedPitch());
+        QVERIFY(QRect(QPoint(0, 0), f.form.size()).contains(grid->geometry()));
+        QVERIFY(grid->verticalScrollBar()->isVisible());
+        QVERIFY(grid->verticalScrollBar()->maximum() > 0);
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+        const QModelIndex total = grid->model()->index(grid->model()->rowCount() - 1, 0);
+        QCOMPARE(total.data().toString(), QStringLiteral("TOTAL"));
+        QVERIFY(grid->viewport()->rect().contains(grid->visualRect(total)));
+        QVERIFY(f.button("Command1")->geometry().top() >= grid->geometry().bottom());
     }
 
     void printStaysReady()

@@ -20,6 +20,8 @@ private slots:
     void viewFollowsRowsAddedAndCellsChanged();
     void viewFollowsVisible();
     void viewWithoutFixedRows();
+    void viewShowsWrappedCellsOnOneLine();
+    void lastColumnTakesTheRoomOfAWiderView();
 };
 
 void TestGrid::addItemSplitsAtTabs_data()
@@ -216,4 +218,38 @@ void TestGrid::viewWithoutFixedRows()
 }
 
 QTEST_MAIN(TestGrid)
+// A wrapped title is one line high in the grid: shown joined, so a wider column shows more of it.
+void TestGrid::viewShowsWrappedCellsOnOneLine()
+{
+    GridModel grid;
+    grid.addItem(QStringLiteral("S/No\tChart Title"));
+    grid.addItem(QStringLiteral("1\tTHE QUICK BROWN FOX JUMPS OVER\r\nTHE LAZY DOG\r\n"));
+    grid.addItem(QStringLiteral("2\tBANK CHARGES"));
+    GridView view(&grid, nullptr);
+    const QAbstractItemModel* shown = view.model();
+    QCOMPARE(shown->index(0, 1).data().toString(), QStringLiteral("THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG"));
+    QCOMPARE(shown->index(0, 1).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("THE QUICK BROWN FOX JUMPS OVER\r\nTHE LAZY DOG\r\n"));
+    QCOMPARE(shown->index(1, 1).data().toString(), QStringLiteral("BANK CHARGES"));
+    QVERIFY(!shown->index(1, 1).data(Qt::ToolTipRole).isValid());
+    // The grid's own cell keeps its lines.
+    QCOMPARE(grid.textMatrix(1, 1), QStringLiteral("THE QUICK BROWN FOX JUMPS OVER\r\nTHE LAZY DOG\r\n"));
+}
+
+void TestGrid::lastColumnTakesTheRoomOfAWiderView()
+{
+    GridModel grid;
+    grid.setColWidth(0, 750);   // 50 pixels
+    grid.setColWidth(1, 1500);  // 100 pixels
+    grid.addItem(QStringLiteral("S/No\tTitle"));
+    GridView view(&grid, nullptr);
+    view.setVisible(true);
+    view.resize(400, 200);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_COMPARE(view.columnWidth(1), view.viewport()->width() - 50);
+    QCOMPARE(view.columnWidth(0), 50);
+    view.resize(100, 200);
+    QTRY_COMPARE(view.columnWidth(1), 100);
+}
+
 #include "tst_grid.moc"

@@ -3,6 +3,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "reference/forms/ChartFrm.h"
 #include "reference/forms/SupplierFrm.h"
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -407,6 +408,52 @@ private slots:
         QTest::keyClicks(combo, "X");
         QCOMPARE(text(form, "Text1"), "");
         QCOMPARE(text(form, "Label5"), "");
+    }
+
+    void longLinesShowWholeAndPickedFromTheirCode_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("chart") << "chart" << "Combo2";
+        QTest::newRow("supplier") << "supplier" << "Combo1";
+    }
+    void longLinesShowWholeAndPickedFromTheirCode()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        const QString longTitle = QStringLiteral("DEPARTMENT OF AGRICULTURAL ECONOMICS AND EXTENSION, RESEARCH FARM");
+        MainDbFixture db;
+        if (form == QLatin1String("chart")) {
+            db.addChart("01.0001", "01.0001", "Short");
+            db.addChart("01.1234", "01.1234", longTitle);
+        } else {
+            db.addSupplier("AB", "Short");
+            db.addSupplier("CD", longTitle);
+        }
+        Kov1State state = stateFor(db.path);
+        ScriptedDialogs dialogs;
+        const std::unique_ptr<QDialog> dialog = openForm(form, state, dialogs);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        auto* combo = control<QComboBox>(*dialog, box.toLatin1().constData());
+        QCOMPARE(combo->count(), 2);
+        QVERIFY(combo->itemText(1).contains(longTitle));
+
+        // The drop-down list is as wide as its longest line, and shows it unelided.
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QVERIFY(list->isVisible());
+        QVERIFY2(list->viewport()->width() >= list->sizeHintForColumn(0),
+                 qPrintable(QStringLiteral("list %1 wide, longest line %2")
+                                .arg(list->viewport()->width())
+                                .arg(list->sizeHintForColumn(0))));
+
+        // Picking the long line leaves the box showing its start, where the code is.
+        list->setCurrentIndex(list->model()->index(1, 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(!list->isVisible());
+        QVERIFY(combo->currentText().contains(longTitle));
+        QCOMPARE(combo->lineEdit()->cursorPosition(), 0);
     }
 
     void supplierPickFromTheList()
