@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 using namespace talvern;
 
@@ -36,12 +37,13 @@ std::map<int, QList<Box>> lines(RecordingPrinter& printer)
     return byY;
 }
 
-const Placed* placed(const RecordingPrinter& printer, const QString& text)
+// The first text of page 1 that reads `text`.
+std::optional<Placed> placed(const RecordingPrinter& printer, const QString& text)
 {
     for (const Placed& t : printer.textsOn(1))
         if (t.text == text)
-            return &t;
-    return nullptr;
+            return t;
+    return std::nullopt;
 }
 
 } // namespace
@@ -129,21 +131,21 @@ private slots:
         // The right-aligned texts stand after the centred text of their line, one character clear.
         f.printer.setFontSize(fontSize.toInt());
         const int oneCharacter = f.printer.textWidth(QStringLiteral("X"));
-        const Placed* company = placed(f.printer, LongCompany.toUpper());
-        const Placed* page = placed(f.printer, QStringLiteral("Page 1"));
-        const Placed* system = placed(f.printer, QStringLiteral("TALVERN SYSTEM"));
-        const Placed* reportCode = placed(f.printer, QStringLiteral("(RKOV 01)"));
+        const std::optional<Placed> company = placed(f.printer, LongCompany.toUpper());
+        const std::optional<Placed> page = placed(f.printer, QStringLiteral("Page 1"));
+        const std::optional<Placed> system = placed(f.printer, QStringLiteral("TALVERN SYSTEM"));
+        const std::optional<Placed> reportCode = placed(f.printer, QStringLiteral("(RKOV 01)"));
         QVERIFY(company && page && system && reportCode);
         QVERIFY(page->x >= company->x + f.printer.textWidth(company->text) + oneCharacter);
         QVERIFY(reportCode->x >= system->x + f.printer.textWidth(system->text) + oneCharacter);
 
         // The detail line: serial, code and title on one baseline.
-        const Placed* serialText = placed(f.printer, serial);
-        const Placed* title = placed(f.printer, QStringLiteral("BURSARY"));
+        const std::optional<Placed> serialText = placed(f.printer, serial);
+        const std::optional<Placed> title = placed(f.printer, QStringLiteral("BURSARY"));
         QVERIFY(serialText && title);
         QCOMPARE(title->y, serialText->y);
         if (!code.isEmpty()) {
-            const Placed* codeText = placed(f.printer, code);
+            const std::optional<Placed> codeText = placed(f.printer, code);
             QVERIFY(codeText);
             QCOMPARE(codeText->y, serialText->y);
         }
@@ -159,8 +161,11 @@ private slots:
         QVERIFY(SuppliersProfile(f.services()).PrintSuppliersCodes(o));
         // At 10 points on the recording printer: RightEdge = 800 + 1200 (10 "X") + 8401 (70 "X") = 10401;
         // "Page 1" is 720 wide and placed 500 further right, "(RKOV 01)" 1080 wide, also + 500.
-        QCOMPARE(placed(f.printer, QStringLiteral("Page 1"))->x, 10401 - 720 + 500);
-        QCOMPARE(placed(f.printer, QStringLiteral("(RKOV 01)"))->x, 10401 - 1080 + 500);
+        const std::optional<Placed> page = placed(f.printer, QStringLiteral("Page 1"));
+        const std::optional<Placed> reportCode = placed(f.printer, QStringLiteral("(RKOV 01)"));
+        QVERIFY(page && reportCode);
+        QCOMPARE(page->x, 10401 - 720 + 500);
+        QCOMPARE(reportCode->x, 10401 - 1080 + 500);
     }
 };
 
