@@ -19,30 +19,49 @@ void CardFileReader::close()
         file_.close();
     file_.clear();
     in_ = nullptr;
-    line_.clear();
-    offset_ = 0;
+    chunk_.clear();
+    chunkOffset_ = 0;
+    chunkLeft_ = false;
+    line_ = {};
     lineOpen_ = false;
     position_ = 0;
+}
+
+bool CardFileReader::nextLine()
+{
+    if (!chunkLeft_) {
+        if (in_ == nullptr || !std::getline(*in_, chunk_))
+            return false;
+        chunkOffset_ = 0;
+        chunkLeft_ = true;
+    }
+    // A lone CR ends a line as LF and CR LF do; the CR of a CR LF ends the chunk's last line.
+    const std::size_t cr = chunk_.find('\r', chunkOffset_);
+    if (cr == std::string::npos) {
+        line_ = std::string_view(chunk_).substr(chunkOffset_);
+        chunkLeft_ = false;
+    } else {
+        line_ = std::string_view(chunk_).substr(chunkOffset_, cr - chunkOffset_);
+        chunkOffset_ = cr + 1;
+        chunkLeft_ = chunkOffset_ < chunk_.size();
+    }
+    return true;
 }
 
 bool CardFileReader::nextItem(std::string_view& item)
 {
     if (!lineOpen_) {
-        if (in_ == nullptr || !std::getline(*in_, line_))
+        if (!nextLine())
             return false;
-        if (!line_.empty() && line_.back() == '\r')
-            line_.pop_back();
-        offset_ = 0;
         lineOpen_ = true;
     }
-    const std::string_view rest = std::string_view(line_).substr(offset_);
-    const std::size_t comma = rest.find(',');
+    const std::size_t comma = line_.find(',');
     if (comma == std::string_view::npos) {
-        item = rest;
+        item = line_;
         lineOpen_ = false;
     } else {
-        item = rest.substr(0, comma);
-        offset_ += comma + 1;
+        item = line_.substr(0, comma);
+        line_.remove_prefix(comma + 1);
     }
     return true;
 }

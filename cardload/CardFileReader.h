@@ -8,8 +8,8 @@
 
 namespace talvern {
 
-// Reads an operator's card file card by card, one byte per column. A line ends at LF (the CR
-// of a CRLF is dropped) and a comma ends a card, so a line with a comma gives two cards. Every
+// Reads an operator's card file card by card, one byte per column. A line ends at LF, CR LF or a
+// lone CR (files saved with any of the three line ends read alike) and a comma ends a card, so a line with a comma gives two cards. Every
 // item, blank or not, counts in the card position; blank cards are then passed over, since
 // they belong to no data type. Blanks before an item, double quotes and tabs are kept as
 // typed: the columns stay where the operator put them. One line is held at a time.
@@ -30,12 +30,15 @@ public:
     std::int64_t CardPosition() const { return position_; }
 
 private:
+    bool nextLine();
     bool nextItem(std::string_view& item);
 
     std::ifstream file_;
     std::istream* in_ = nullptr;
-    std::string line_;
-    std::size_t offset_ = 0;
+    std::string chunk_;              // the text up to the next LF, which may hold lines ended by CR
+    std::size_t chunkOffset_ = 0;    // where the chunk's next line starts
+    bool chunkLeft_ = false;         // the chunk holds a line not yet read
+    std::string_view line_;          // what is left of the current line
     bool lineOpen_ = false;
     std::int64_t position_ = 0;
 };

@@ -73,8 +73,10 @@ bool isPositiveNumber(std::string_view text)
 
 bool isImpliedDecimalAmount(std::string_view text)
 {
-    text = trimmed(text);
-    return !text.empty() && IsAllDigits(text);
+    // Leading blanks stand where zeros would; a blank after the first digit would move every digit
+    // before it to another place, so the amount would be read ten times too small (or large).
+    const std::size_t first = text.find_first_not_of(' ');
+    return first != std::string_view::npos && IsAllDigits(text.substr(first));
 }
 
 char upper(char c)

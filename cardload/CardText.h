@@ -29,8 +29,9 @@ bool IsNumericText(std::string_view text);
 // A numeric text whose value is above zero.
 bool isPositiveNumber(std::string_view text);
 
-// An amount with implied decimals: digits with blanks around them, never a sign or a point,
-// which would put the amount out by a factor or on the wrong side.
+// An amount with implied decimals: digits to the field's last column, with blanks only before
+// them. A sign, a point or a blank after a digit would put the amount out by a factor or on the
+// wrong side.
 bool isImpliedDecimalAmount(std::string_view text);
 
 // ASCII letters in upper case, every other byte as it is.

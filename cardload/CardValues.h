@@ -24,7 +24,7 @@ bool isInPeriod(std::string_view ddmmyyyy, const CardPeriod& period);
 // yyyymmdd, as ProcessDate stores it; nullopt unless all eight columns are digits.
 std::optional<std::int32_t> dateNumber(std::string_view ddmmyyyy);
 
-// Digits with implied decimals, blanks around allowed ("00000012345", 2 -> 123.45).
+// Digits with implied decimals, blanks before them allowed ("00000012345", 2 -> 123.45).
 std::optional<Currency> impliedAmount(std::string_view digits, int decimals);
 
 // An account code as stored: upper case, no blanks around.

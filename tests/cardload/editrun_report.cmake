@@ -12,3 +12,5 @@ talvern_add_test(test_editrun_pdf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editrunpdf.cpp ${editrun_fixture} ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.h
           ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.cpp
   LIBS talvern_cardload_forms talvern_platform_testing)
+talvern_add_test(test_editrun_cardfiles SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editruncardfiles.cpp ${editrun_fixture}
+                 LIBS talvern_cardload_forms talvern_platform_testing)

@@ -52,6 +52,10 @@ void TestCards::readCardFile_data()
     QTest::newRow("comma in column 50") << QByteArray(49, 'A') + ",REST\n"
                                         << QStringList{"1|" + QString(49, QLatin1Char('A')), "2|REST"};
     QTest::newRow("CRLF line ends") << QByteArray("ONE\r\nTWO\r\n") << QStringList{"1|ONE", "2|TWO"};
+    QTest::newRow("CR line ends") << QByteArray("ONE\rTWO\r") << QStringList{"1|ONE", "2|TWO"};
+    QTest::newRow("CR line ends, none at the end") << QByteArray("ONE\rTWO,2B\rTHREE") << QStringList{"1|ONE", "2|TWO", "3|2B", "4|THREE"};
+    QTest::newRow("CR then CR LF ends an empty line") << QByteArray("ONE\r\r\nTHREE\n") << QStringList{"1|ONE", "3|THREE"};
+    QTest::newRow("mixed line ends") << QByteArray("ONE\nTWO\rTHREE\r\nFOUR") << QStringList{"1|ONE", "2|TWO", "3|THREE", "4|FOUR"};
     QTest::newRow("no newline at the end") << QByteArray("ONE\nTWO") << QStringList{"1|ONE", "2|TWO"};
     QTest::newRow("blank lines counted and skipped") << QByteArray("ONE\n\n   \r\nFOUR\n") << QStringList{"1|ONE", "4|FOUR"};
     QTest::newRow("trailing comma gives a blank card") << QByteArray("ONE,\nTWO\n") << QStringList{"1|ONE", "3|TWO"};
