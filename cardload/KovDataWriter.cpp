@@ -7,6 +7,7 @@
 #include "core/Kov1State.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/MultiRowInsert.h"
 #include "core/db/Schema.h"
 #include "core/db/Statement.h"
 #include "core/db/Transaction.h"
@@ -16,7 +17,6 @@
 #include <QtDebug>
 #include <array>
 #include <optional>
-#include <sqlite3.h>
 #include <vector>
 
 namespace talvern {
@@ -48,75 +48,68 @@ std::vector<Field> assignedFields(bool storesIssue)
     return fields;
 }
 
-QString insertSql(const QString& schema, const std::vector<Field>& fields)
+QString kovDataTable(const QString& schema)
 {
-    QStringList names, marks;
-    for (Field f : fields) {
-        names << QString::fromLatin1(FieldNames[f]);
-        marks << QStringLiteral("?");
-    }
-    return QStringLiteral("INSERT INTO %1.\"KovData\" (%2) VALUES (%3)")
-        .arg(db::Schema::quoted(schema), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    return db::Schema::quoted(schema) + QStringLiteral(".\"KovData\"");
 }
 
-// The card's bytes are Latin-1; the files hold UTF-8, which plain ASCII already is.
-void bindText(db::Statement& st, int index, std::string_view bytes)
+QStringList columnNames(const std::vector<Field>& fields)
 {
-    bool ascii = true;
-    for (char c : bytes)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    // The record outlives the step, so the engine need not copy the text.
-    const int size = static_cast<int>(bytes.size());
-    if (ascii && sqlite3_bind_text(st.handle(), index, bytes.data(), size, SQLITE_STATIC) == SQLITE_OK)
-        return;
-    st.bind(index, latin1Text(bytes));
+    QStringList names;
+    for (Field f : fields)
+        names << QString::fromLatin1(FieldNames[f]);
+    return names;
 }
 
 void bindOptional(db::Statement& st, int index, const std::optional<std::string>& text)
 {
     if (text)
-        bindText(st, index, *text);
+        st.bindLatin1(index, *text);
     else
         st.bindNull(index);
 }
 
-// One of the run's inserts: its statement and the fields it binds, in order.
-struct Insert {
-    std::unique_ptr<db::Statement> statement;
-    std::vector<Field> fields;
-
-    void store(const VoucherRecord& r, std::string_view chartCd)
-    {
-        db::Statement& st = *statement;
-        int index = 0;
-        for (Field f : fields) {
-            ++index;
-            switch (f) {
-            case VoucherNo: bindText(st, index, r.VoucherNo); break;
-            case BankCode: bindOptional(st, index, r.BankCode); break;
-            case ChequeNo: bindOptional(st, index, r.ChequeNo); break;
-            case RecType: bindText(st, index, r.RecType); break;
-            case ProcessDate: st.bind(index, std::int64_t(r.ProcessDate)); break;
-            case ChartCd: bindText(st, index, chartCd); break;
-            case ObjClass: bindText(st, index, r.ObjClass); break;
-            case Amount: st.bind(index, r.Amount.units()); break;
-            case DRCR: bindText(st, index, r.DRCR); break;
-            case OtherFields: bindText(st, index, r.OtherFields); break;
-            case RecPos: bindText(st, index, r.RecPos); break;
-            case BatchNo: bindText(st, index, r.BatchNo); break;
-            case ClerkNo: bindText(st, index, r.ClerkNo); break;
-            case SectionCode: bindText(st, index, r.SectionCode); break;
-            case UserCode: bindText(st, index, r.UserCode); break;
-            case DateProcessed: st.bind(index, r.DateProcessed); break;
-            case DataEntry: bindText(st, index, r.DataEntry); break;
-            case DataType: bindText(st, index, r.DataType); break;
-            case InvCode: bindOptional(st, index, r.InvCode); break;
-            case SuppNo: bindText(st, index, r.SuppNo); break;
-            case FieldCount: break;
-            }
+// Binds one record's fields from position first on; its texts must stay put until the insert runs.
+void bindRecord(db::Statement& st, int first, const std::vector<Field>& fields, const VoucherRecord& r,
+                std::string_view chartCd)
+{
+    int index = first - 1;
+    for (Field f : fields) {
+        ++index;
+        switch (f) {
+        case VoucherNo: st.bindLatin1(index, r.VoucherNo); break;
+        case BankCode: bindOptional(st, index, r.BankCode); break;
+        case ChequeNo: bindOptional(st, index, r.ChequeNo); break;
+        case RecType: st.bindLatin1(index, r.RecType); break;
+        case ProcessDate: st.bind(index, std::int64_t(r.ProcessDate)); break;
+        case ChartCd: st.bindLatin1(index, chartCd); break;
+        case ObjClass: st.bindLatin1(index, r.ObjClass); break;
+        case Amount: st.bind(index, r.Amount.units()); break;
+        case DRCR: st.bindLatin1(index, r.DRCR); break;
+        case OtherFields: st.bindLatin1(index, r.OtherFields); break;
+        case RecPos: st.bindLatin1(index, r.RecPos); break;
+        case BatchNo: st.bindLatin1(index, r.BatchNo); break;
+        case ClerkNo: st.bindLatin1(index, r.ClerkNo); break;
+        case SectionCode: st.bindLatin1(index, r.SectionCode); break;
+        case UserCode: st.bindLatin1(index, r.UserCode); break;
+        case DateProcessed: st.bind(index, r.DateProcessed); break;
+        case DataEntry: st.bindLatin1(index, r.DataEntry); break;
+        case DataType: st.bindLatin1(index, r.DataType); break;
+        case InvCode: bindOptional(st, index, r.InvCode); break;
+        case SuppNo: st.bindLatin1(index, r.SuppNo); break;
+        case FieldCount: break;
         }
-        st.run();
     }
+}
+
+// The accepted cards are written this many at a time, each file's rows by one insert: the engine
+// then does per insert what it would otherwise do per card. Memory stays bounded by the batch.
+constexpr int BatchRows = 50;
+
+// One kind of row (the fields it assigns) going to both files.
+struct RowKind {
+    std::vector<Field> fields;
+    std::unique_ptr<db::MultiRowInsert> datn, mdan;
 };
 
 QString shownPath(const QString& path)
@@ -139,11 +132,14 @@ QString fileProblem(const QString& label, const QString& path)
 
 } // namespace
 
-QString ClearLoadedMonthQuery(const QString& kovData)
+QString ClearLoadedMonthQuery(const QString& kovData, int dataTypes)
 {
-    return QStringLiteral("DELETE FROM %1 WHERE SuppNo = ? AND DataType = ? AND DateProcessed = 0"
-                          " AND ProcessDate BETWEEN ? AND ?")
-        .arg(kovData);
+    QStringList marks;
+    for (int i = 0; i < dataTypes; ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("DELETE FROM %1 WHERE SuppNo = ? AND ProcessDate / 100 = ? AND ProcessDate BETWEEN ? AND ?"
+                          " AND DateProcessed = 0 AND DataType IN (%2)")
+        .arg(kovData, marks.join(QStringLiteral(", ")));
 }
 
 struct KovDataWriter::Run {
@@ -151,14 +147,52 @@ struct KovDataWriter::Run {
     QString mergedSchema;
     bool attachedHere = false;
     std::optional<db::Transaction> transaction;
-    // Cash-type cards (R, P, J, S) and stores issues assign different fields; each goes to both files.
-    Insert cashDatn, cashMdan, issueDatn, issueMdan;
+    // Cash-type cards (R, P, J, S) and stores issues assign different fields.
+    RowKind cash, issue;
     std::string userCode, suppNo;
+    // Accepted cards not yet written, all of one kind, in card order, with their merged codes.
+    std::vector<VoucherRecord> pending;
+    std::vector<std::string> pendingMerged;
+    const RowKind* pendingKind = nullptr;
+
+    void add(VoucherRecord record, std::string merged, const RowKind& kind)
+    {
+        if (pendingKind != &kind)
+            flush();
+        pendingKind = &kind;
+        pending.push_back(std::move(record));
+        pendingMerged.push_back(std::move(merged));
+        if (pending.size() == BatchRows)
+            flush();
+    }
+
+    // Writes the pending cards: DATN's rows, then MDAN's.
+    void flush()
+    {
+        if (pending.empty())
+            return;
+        const int rows = static_cast<int>(pending.size());
+        const int columns = static_cast<int>(pendingKind->fields.size());
+        for (const bool merged : {false, true}) {
+            db::Statement& st = (merged ? pendingKind->mdan : pendingKind->datn)->statement(rows);
+            for (int r = 0; r < rows; ++r) {
+                const VoucherRecord& record = pending[size_t(r)];
+                bindRecord(st, r * columns + 1, pendingKind->fields, record,
+                           merged ? std::string_view(pendingMerged[size_t(r)]) : std::string_view(record.ChartCd));
+            }
+            st.run();
+            st.clearBindings();
+        }
+        pending.clear();
+        pendingMerged.clear();
+    }
 
     ~Run()
     {
-        for (Insert* insert : {&cashDatn, &cashMdan, &issueDatn, &issueMdan})
-            insert->statement.reset();
+        for (RowKind* kind : {&cash, &issue}) {
+            kind->datn.reset();
+            kind->mdan.reset();
+        }
         transaction.reset();  // rolls back unless committed
         if (!attachedHere)
             return;
@@ -223,29 +257,34 @@ bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
     run->transaction.emplace(*run->connection);
 
     if (choices.InitialiseMonth) {
+        // One deletion per file for all the selected data types; the invalid type's entry selects no rows.
+        std::vector<db::Value> parameters = {month->SuppNo, month->FirstKey / 100, month->FirstKey, month->LastKey};
         for (int index : choices.SelectedDataTypes) {
             if (index < 0 || index >= int(std::size(AllCardDataTypes)))
                 continue;
             const std::string_view letter = dataTypeLetter(AllCardDataTypes[index]);
-            if (letter.empty())
-                continue;  // the invalid type's entry selects no rows
-            const std::vector<db::Value> parameters = {
-                month->SuppNo, latin1Text(letter),
-                month->FirstKey, month->LastKey};
+            if (!letter.empty())
+                parameters.push_back(latin1Text(letter));
+        }
+        const int dataTypes = static_cast<int>(parameters.size()) - 4;
+        if (dataTypes > 0) {
             for (const QString& schema : {QStringLiteral("main"), run->mergedSchema})
                 run->connection->execute(
-                    ClearLoadedMonthQuery(db::Schema::quoted(schema) + QStringLiteral(".\"KovData\"")), parameters);
+                    ClearLoadedMonthQuery(kovDataTable(schema), dataTypes),
+                    parameters);
         }
     }
 
-    const auto prepare = [&](Insert& insert, const QString& schema, bool storesIssue) {
-        insert.fields = assignedFields(storesIssue);
-        insert.statement = run->connection->prepare(insertSql(schema, insert.fields));
+    const auto prepare = [&](RowKind& kind, bool storesIssue) {
+        kind.fields = assignedFields(storesIssue);
+        const QStringList columns = columnNames(kind.fields);
+        kind.datn = std::make_unique<db::MultiRowInsert>(*run->connection, kovDataTable(QStringLiteral("main")), columns);
+        kind.mdan = std::make_unique<db::MultiRowInsert>(*run->connection, kovDataTable(run->mergedSchema), columns);
     };
-    prepare(run->cashDatn, QStringLiteral("main"), false);
-    prepare(run->cashMdan, run->mergedSchema, false);
-    prepare(run->issueDatn, QStringLiteral("main"), true);
-    prepare(run->issueMdan, run->mergedSchema, true);
+    prepare(run->cash, false);
+    prepare(run->issue, true);
+    run->pending.reserve(BatchRows);
+    run->pendingMerged.reserve(BatchRows);
     run->userCode = latin1Bytes(state_.CurrentUserCode);
     run->suppNo = latin1Bytes(month->SuppNo);
     run_ = std::move(run);
@@ -260,13 +299,13 @@ void KovDataWriter::WriteValidCard(const VoucherCard& CardBuffer, CardDataType d
     const std::string locNo = latin1Bytes(LocNo);
     const std::string dataEntry = latin1Bytes(DataEntry);
     try {
-        const std::optional<VoucherRecord> record =
+        std::optional<VoucherRecord> record =
             VoucherRecord::ofCard(CardBuffer, dataType, {locNo, dataEntry, run_->userCode, run_->suppNo});
         if (!record)
             return;
-        const bool storesIssue = dataType == CardDataType::StoresIssue;
-        (storesIssue ? run_->issueDatn : run_->cashDatn).store(*record, record->ChartCd);
-        (storesIssue ? run_->issueMdan : run_->cashMdan).store(*record, MergedChart::map(record->ChartCd));
+        std::string merged = MergedChart::map(record->ChartCd);
+        run_->add(std::move(*record), std::move(merged),
+                  dataType == CardDataType::StoresIssue ? run_->issue : run_->cash);
     } catch (...) {
         abandonLoadRun();  // a card that cannot be stored ends the run with both files as they were
         throw;
@@ -288,8 +327,12 @@ void KovDataWriter::endRun(bool commit)
     const std::unique_ptr<Run> run = std::move(run_);
     if (!run)
         return;
-    for (Insert* insert : {&run->cashDatn, &run->cashMdan, &run->issueDatn, &run->issueMdan})
-        insert->statement.reset();
+    if (commit)
+        run->flush();  // a failure here rolls the whole run back as the Run goes
+    for (RowKind* kind : {&run->cash, &run->issue}) {
+        kind->datn.reset();
+        kind->mdan.reset();
+    }
     if (commit)
         run->transaction->commit();
 }

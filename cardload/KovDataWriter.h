@@ -16,7 +16,8 @@ class Connection;
 // the MDAN file. The whole run - the month's clearing (Check2) and every row - is one transaction
 // over the DATN file with the MDAN file attached, so the two files change together or not at all:
 // an error, a crash or a kill before finishLoadRun leaves both exactly as they were.
-// Rows go in through two prepared inserts; no record set is opened over the month.
+// Accepted cards are written in batches, each file's rows of a batch by one multi-row insert;
+// no record set is opened over the month.
 class KovDataWriter final : public LoadRunWriter {
 public:
     KovDataWriter(const Kov1State& state, Dialogs& dialogs);
@@ -48,8 +49,9 @@ private:
     std::unique_ptr<Run> run_;
 };
 
-// The clearing of one data type's loaded rows of the run's month in the given KovData table
-// (schema-qualified): run, data type letter, first and last date key of the month.
-QString ClearLoadedMonthQuery(const QString& kovData);
+// The clearing of the run's loaded (unprocessed) rows of the month in the given KovData table
+// (schema-qualified) for some data types: run, month (yyyymm), first and last date key of the
+// month, then the letters of the dataTypes types.
+QString ClearLoadedMonthQuery(const QString& kovData, int dataTypes);
 
 } // namespace talvern

@@ -4,18 +4,19 @@
 #include "core/db/Schema.h"
 #include "core/db/Statement.h"
 #include "reference/NumericText.h"
-#include <sqlite3.h>
+#include <absl/container/flat_hash_map.h>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace talvern {
 
-// The month is also selected by ProcessDate / 100 so that the month-first covering index serves the
-// selection and the grouping: the vouchers are never read from the table itself, and no sort is needed.
+// The month's vouchers of the run are read in the order the table stores them and counted per
+// batch text in memory.
 QString BatchCountQuery(const QString& kovData)
 {
-    return QStringLiteral("SELECT BatchNo, COUNT(*), SUM(Amount) FROM %1"
-                          " WHERE SuppNo = ? AND ProcessDate / 100 = ? AND ProcessDate BETWEEN ? AND ?"
-                          " GROUP BY BatchNo")
+    return QStringLiteral("SELECT BatchNo, Amount FROM %1"
+                          " WHERE SuppNo = ? AND ProcessDate / 100 = ? AND ProcessDate BETWEEN ? AND ?")
         .arg(kovData);
 }
 
@@ -34,17 +35,23 @@ int batchNumber(const QString& text)
     return *number;
 }
 
-Currency batchTotal(const db::Statement& row, const QString& batchText)
-{
-    switch (sqlite3_column_type(row.handle(), 2)) {
-    case SQLITE_INTEGER:
-        return Currency::fromUnits(row.columnInt64(2));
-    case SQLITE_NULL:  // every amount of the batch is empty
-        return Currency();
-    default:  // a real or a text among the amounts: not what the load run stores
-        conversionError(QStringLiteral("A loaded voucher of batch \"%1\" has an Amount that is not an amount").arg(batchText));
+// The vouchers of one stored batch text. An amount that is not a whole number of units (a real or
+// a text, which the load run never stores), or one that carries the total past what it can hold,
+// spoils the batch's total; an empty one adds nothing.
+struct BatchText {
+    std::int64_t vouchers = 0;
+    std::int64_t units = 0;
+    bool spoilt = false;
+
+    void add(const db::Statement& row)
+    {
+        ++vouchers;
+        if (row.isNull(1))
+            return;
+        if (!row.isInteger(1) || __builtin_add_overflow(units, row.columnInt64(1), &units))
+            spoilt = true;
     }
-}
+};
 
 // Hands the connection's statement back reset, so no read stays open after the count.
 struct ResetOnExit {
@@ -75,17 +82,32 @@ BatchCounts CountLoadedBatches(const QString& dataDbPath, const CheckPeriod& per
     statement->bind(3, month * 100 + 1);
     statement->bind(4, month * 100 + 31);
 
-    BatchCounts counts;
+    absl::flat_hash_map<std::string, BatchText> byText;
     while (statement->step()) {
-        const QString batchText = statement->columnText(0);
-        const int batch = batchNumber(batchText);
-        const BatchCount group{statement->columnInt64(1), batchTotal(*statement, batchText)};
-        BatchCount& line = counts.Batches[batch];
+        const std::string_view text = statement->columnBytes(0).value_or(std::string_view());
+        auto found = byText.find(absl::string_view(text.data(), text.size()));
+        if (found == byText.end())
+            found = byText.emplace(std::string(text), BatchText{}).first;
+        found->second.add(*statement);
+    }
+
+    std::vector<std::pair<QString, const BatchText*>> texts;
+    for (const auto& [text, batch] : byText)
+        texts.emplace_back(QString::fromUtf8(text.data(), qsizetype(text.size())), &batch);
+    std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    BatchCounts counts;
+    for (const auto& [batchText, batch] : texts) {
+        const int number = batchNumber(batchText);
+        if (batch->spoilt)
+            conversionError(
+                QStringLiteral("A loaded voucher of batch \"%1\" has an Amount that is not an amount").arg(batchText));
+        const BatchCount group{batch->vouchers, Currency::fromUnits(batch->units)};
+        BatchCount& line = counts.Batches[number];
         line.Vouchers += group.Vouchers;
         line.Total += group.Total;
         counts.Grand.Vouchers += group.Vouchers;
         counts.Grand.Total += group.Total;
-        counts.MaxBatch = std::max(counts.MaxBatch, batch);
+        counts.MaxBatch = std::max(counts.MaxBatch, number);
     }
     return counts;
 }

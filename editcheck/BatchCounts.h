@@ -34,11 +34,11 @@ struct CheckPeriod {
 };
 
 // Counts and totals per batch the vouchers of one run and month in the KovData table of the
-// database file at dataDbPath, in one grouped query. Throws db::DbError when the file or the query
+// database file at dataDbPath, in one read of the month. Throws db::DbError when the file or the query
 // fails, and when a batch number or an amount of a voucher does not read as a number.
 BatchCounts CountLoadedBatches(const QString& dataDbPath, const CheckPeriod& period);
 
-// The grouped query over the given KovData table (schema-qualified): run, month number (yyyymm),
+// The month's read over the given KovData table (schema-qualified): run, month number (yyyymm),
 // first and last date of the month.
 QString BatchCountQuery(const QString& kovData);
 

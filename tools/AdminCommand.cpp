@@ -4,9 +4,12 @@
 #include "MdbConversion.h"
 #include "YearCreation.h"
 #include "core/db/DatabaseFiles.h"
+#include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/LayoutUpgrade.h"
 #include "platform/Clock.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QTextStream>
 #include <limits>
@@ -25,7 +28,9 @@ const char* const Usage =
     "  convert-file SOURCE.mdb DESTINATION [--kind main|transactions|help|plain] [--system-code CODE]\n"
     "      one Access file into one new file (the kind follows the new file's name unless given)\n"
     "  demo DIR [--seed N] [--cards N] [--operators N] [--accounts N] [--suppliers N]\n"
-    "      a data directory with demo data for the current month\n";
+    "      a data directory with demo data for the current month\n"
+    "  upgrade FILE...\n"
+    "      database files of an earlier layout brought to the current one (opening a file does it too)\n";
 
 class UsageError : public AdminError {
 public:
@@ -93,6 +98,31 @@ TargetKind kindOf(const CommandLine& line, const QString& destination)
     return kinds.value(kind);
 }
 
+// Opening a file brings it to the current layout; the steps are reported as they run.
+void upgradeFile(const QString& file, QTextStream& out)
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    if (!QFileInfo(file).isFile())
+        throw AdminError(QStringLiteral("%1 was not found").arg(shown));
+    const db::LayoutUpgrade::Observer previous =
+        db::LayoutUpgrade::setObserver([&](db::Connection&, const QString&, const QString& step) {
+            out << shown << ": " << step << "\n";
+            out.flush();
+        });
+    std::shared_ptr<db::Connection> connection;
+    try {
+        connection = db::Connection::open(file);
+    } catch (...) {
+        db::LayoutUpgrade::setObserver(previous);
+        throw;
+    }
+    db::LayoutUpgrade::setObserver(previous);
+    const int version = db::LayoutUpgrade::version(*connection, QStringLiteral("main"));
+    if (version < db::DatabaseFiles::FormatVersion)
+        throw AdminError(QStringLiteral("%1 keeps layout %2: it cannot be written now (read-only, or in use)").arg(shown).arg(version));
+    out << shown << (connection->upgradedOnOpen() ? ": brought to layout " : ": already at layout ") << version << "\n";
+}
+
 int run(const QStringList& arguments, QTextStream& out, const SystemCode::Ask& ask, const Clock& clock)
 {
     const QString command = arguments.value(0);
@@ -135,6 +165,14 @@ int run(const QStringList& arguments, QTextStream& out, const SystemCode::Ask& a
         options.size.suppliers = int(line.number(QStringLiteral("suppliers"), 0, 9999).value_or(options.size.suppliers));
         options.today = clock.today();
         DemoDirectory::create(line.words[1], options, out);
+        return 0;
+    }
+    if (command == QLatin1String("upgrade")) {
+        const CommandLine line(arguments, {});
+        if (line.words.size() < 2)
+            throw UsageError(QStringLiteral("upgrade expects at least one file"));
+        for (const QString& file : line.words.mid(1))
+            upgradeFile(file, out);
         return 0;
     }
     throw UsageError(command.isEmpty() ? QStringLiteral("no command given") : QStringLiteral("unknown command %1").arg(command));

@@ -1,82 +1,70 @@
 #include "MonthSummary.h"
 #include "BankContra.h"
 #include "GroupSummer.h"
+#include "MonthGroups.h"
 #include "TrialBalanceError.h"
 #include "TriaBalanceTable.h"
-#include "RowText.h"
 #include "core/db/Statement.h"
 
 namespace talvern::trialbalance {
 
 namespace {
 
-Currency amountOf(sqlite3_stmt* row, int column, const Period& period)
+// The month's vouchers of the run are read once, in the order the table stores them, with the
+// columns the three passes need: DataType, BankCode, InvCode, ChartCd, RecType, DRCR, Amount.
+enum MonthColumn { DataTypeColumn, BankCodeColumn, InvCodeColumn, ChartCdColumn, RecTypeColumn, DrCrColumn, AmountColumn };
+
+QString text(const RawText& raw) { return raw ? QString::fromUtf8(raw->data(), qsizetype(raw->size())) : QString(); }
+
+Currency amountOf(const db::Statement& row, const Period& period)
 {
-    if (sqlite3_column_type(row, column) == SQLITE_INTEGER)
-        return Currency::fromUnits(sqlite3_column_int64(row, column));
+    if (row.isInteger(AmountColumn))
+        return Currency::fromUnits(row.columnInt64(AmountColumn));
     throw TrialBalanceError(QStringLiteral("A voucher of %1-%2 run %3 has the Amount \"%4\", which is not an amount")
                                 .arg(period.year)
                                 .arg(period.monthText())
                                 .arg(period.run)
-                                .arg(textOf(row, column)));
+                                .arg(row.columnText(AmountColumn)));
 }
 
-// How one pass reads its vouchers and closes its groups.
+// The data type as the passes select it: the column compares without regard to case.
+char dataTypeOf(const RawText& raw)
+{
+    if (!raw || raw->size() != 1)
+        return 0;
+    const char c = raw->front();
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// How one pass closes its groups, in the order of its three key columns.
 struct SummaryPass {
-    QString keyColumns;   // the three columns the group key is made of, in query order
-    QString dataTypes;    // the extra condition on DataType, or empty
-    GroupKey (*keyOf)(sqlite3_stmt* row);
+    GroupKey (*keyOf)(const RawKey& raw);
     void (*closeGroup)(const GroupKey& key, Currency total, WorkList& workList);
 };
 
 void appendGroup(const GroupKey& key, Currency total, WorkList& workList) { workList.push_back(WorkLine{key, total}); }
 
+// Receipts and payments: the bank side, on the bank's contra account.
 const SummaryPass bankPass{
-    QStringLiteral("BankCode, RecType, DRCR"), QStringLiteral("AND (DataType = 'R' OR DataType = 'P')"),
-    [](sqlite3_stmt* row) { return makeGroupKey(BankContraCode(textOf(row, 0)), textOf(row, 1), textOf(row, 2)); },
-    AddBankGroupLine};
+    [](const RawKey& k) { return makeGroupKey(BankContraCode(text(k[0])), text(k[1]), text(k[2])); }, AddBankGroupLine};
 
-// Every stores issue is a credit of its stock account, whatever the voucher's own side.
-const SummaryPass storesPass{
-    QStringLiteral("InvCode, RecType, DRCR"), QStringLiteral("AND DataType = 'V'"),
-    [](sqlite3_stmt* row) { return makeGroupKey(textOf(row, 0), textOf(row, 1), QStringLiteral("1")); },
-    appendGroup};
+// Stores issues: every one a credit of its stock account, whatever the voucher's own side.
+const SummaryPass storesPass{[](const RawKey& k) { return makeGroupKey(text(k[0]), text(k[1]), QStringLiteral("1")); },
+                             appendGroup};
 
-const SummaryPass accountPass{
-    QStringLiteral("ChartCd, RecType, DRCR"), QString(),
-    [](sqlite3_stmt* row) { return makeGroupKey(textOf(row, 0), textOf(row, 1), textOf(row, 2)); },
-    appendGroup};
+// Every voucher on its own account.
+const SummaryPass accountPass{[](const RawKey& k) { return makeGroupKey(text(k[0]), text(k[1]), text(k[2])); },
+                              appendGroup};
 
-// The month is also selected by ProcessDate / 100 so that the month-first indexes serve both the
-// selection and the order: a month costs the same however full the year is.
-QString summaryQuery(const QString& kovData, const SummaryPass& pass)
-{
-    return QStringLiteral("SELECT %1, Amount FROM %2 WHERE SuppNo = ? %3 AND ProcessDate / 100 = ?"
-                          " AND ProcessDate BETWEEN ? AND ? ORDER BY %1")
-        .arg(pass.keyColumns, kovData, pass.dataTypes);
-}
-
-const SummaryPass* const Passes[] = {&bankPass, &storesPass, &accountPass};
-
-void summarise(PassDatabase& database, const Period& period, const SummaryPass& pass)
+// The groups' totals run through the pass's control break in the order of its key columns, so
+// the lines are those of a break over the vouchers sorted by them.
+void post(PassDatabase& database, const Period& period, const SummaryPass& pass, const MonthGroups& groups)
 {
     WorkList workList;
     {
         GroupSummer summer([&](const GroupKey& key, Currency total) { pass.closeGroup(key, total, workList); });
-        StatementScope st(database.connection().cached(summaryQuery(database.kovData(), pass)));
-        st->bind(1, QString::number(period.run));
-        st->bind(2, std::int64_t(period.year) * 100 + period.month);
-        st->bind(3, period.firstDate());
-        st->bind(4, period.lastDate());
-        sqlite3_stmt* row = st->handle();
-        // While the raw key columns do not change, neither does the group key.
-        RawColumns raw(3);
-        GroupKey key;
-        while (st->step()) {
-            if (raw.changed(row))
-                key = pass.keyOf(row);
-            summer.add(key, amountOf(row, 3, period));
-        }
+        for (const MonthGroups::Group& g : groups.inOrder())
+            summer.add(pass.keyOf(g.key), g.total);
         summer.finish();
     }
     PostGroupLines(database, period.key(), workList);
@@ -84,18 +72,37 @@ void summarise(PassDatabase& database, const Period& period, const SummaryPass& 
 
 } // namespace
 
-void SummariseMonthTransactions(PassDatabase& database, const Period& period)
+QString MonthSummaryQuery(const QString& kovData)
 {
-    for (const SummaryPass* pass : Passes)
-        summarise(database, period, *pass);
+    return QStringLiteral("SELECT DataType, BankCode, InvCode, ChartCd, RecType, DRCR, Amount FROM %1"
+                          " WHERE SuppNo = ? AND ProcessDate / 100 = ? AND ProcessDate BETWEEN ? AND ?")
+        .arg(kovData);
 }
 
-QStringList MonthSummaryQueries(const QString& kovData)
+void SummariseMonthTransactions(PassDatabase& database, const Period& period)
 {
-    QStringList queries;
-    for (const SummaryPass* pass : Passes)
-        queries << summaryQuery(kovData, *pass);
-    return queries;
+    MonthGroups bank, stores, accounts;
+    {
+        StatementScope st(database.connection().cached(MonthSummaryQuery(database.kovData())));
+        st->bind(1, QString::number(period.run));
+        st->bind(2, std::int64_t(period.year) * 100 + period.month);
+        st->bind(3, period.firstDate());
+        st->bind(4, period.lastDate());
+        while (st->step()) {
+            const Currency amount = amountOf(*st, period);
+            const RawText recType = st->columnBytes(RecTypeColumn);
+            const RawText drCr = st->columnBytes(DrCrColumn);
+            const char type = dataTypeOf(st->columnBytes(DataTypeColumn));
+            if (type == 'R' || type == 'P')
+                bank.add({st->columnBytes(BankCodeColumn), recType, drCr}, amount);
+            else if (type == 'V')
+                stores.add({st->columnBytes(InvCodeColumn), recType, drCr}, amount);
+            accounts.add({st->columnBytes(ChartCdColumn), recType, drCr}, amount);
+        }
+    }
+    post(database, period, bankPass, bank);
+    post(database, period, storesPass, stores);
+    post(database, period, accountPass, accounts);
 }
 
 } // namespace talvern::trialbalance

@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "DbError.h"
+#include "LayoutUpgrade.h"
 #include "Schema.h"
 #include "SqliteError.h"
 #include <QDir>
@@ -90,6 +91,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path)
         throw;
     }
     c->configure(QStringLiteral("main"));
+    c->upgraded_ = LayoutUpgrade::bringUpToDate(*c, QStringLiteral("main"));
     r.mains.insert(c->path(), c);
     return c;
 }
@@ -184,7 +186,17 @@ void Connection::attach(const QString& path, const QString& alias)
     Registry& r = registry();
     r.attachments.insert(file, {weak_from_this(), alias});
     ++r.generation;
-    configure(alias);
+    try {
+        configure(alias);
+        LayoutUpgrade::bringUpToDate(*this, alias);
+    } catch (...) {
+        try {
+            detach(alias);
+        } catch (const DbError&) {
+            // The failure that is being reported is the one that counts.
+        }
+        throw;
+    }
 }
 
 void Connection::detach(const QString& alias)

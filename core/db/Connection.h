@@ -18,7 +18,8 @@ struct SourcePlan;
 // so a Transaction on it covers every TableAccess on the file.
 //
 // Files are opened read-write and never created here (DatabaseFiles creates them); a missing file,
-// a file that is not SQLite, or an old Access file fails with a DbError. Journal mode is DELETE
+// a file that is not SQLite, or an old Access file fails with a DbError. A file of an earlier
+// layout is brought to the current one as it is opened or attached (LayoutUpgrade). Journal mode is DELETE
 // (a rollback journal): with it a transaction over attached files commits atomically across all
 // of them, which WAL mode does not give.
 //
@@ -47,6 +48,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     const QString& path() const { return path_; }
+    // The opening brought the file from an earlier layout to the current one (LayoutUpgrade).
+    bool upgradedOnOpen() const { return upgraded_; }
     sqlite3* handle() const { return db_; }
 
     // Runs one SQLite statement (not translated) with values bound to its "?" placeholders.
@@ -81,6 +84,7 @@ private:
     LruCache<std::shared_ptr<Statement>> statements_{256};
     LruCache<std::shared_ptr<SourcePlan>> plans_{256};
     int transactionDepth_ = 0;
+    bool upgraded_ = false;
     std::int64_t rollbacks_ = 0;
 };
 

@@ -12,8 +12,9 @@ namespace talvern::db {
 // keep their names "Vemo.hlp" and "Pelmar.hlp" (SQLite inside).
 class DatabaseFiles {
 public:
-    // Stored as the files' user_version, for telling later layouts apart.
-    static constexpr int FormatVersion = 1;
+    // Stored as the files' user_version, for telling later layouts apart. 2: KovData has the one
+    // run-and-month index. An opening brings an older file up to date (LayoutUpgrade).
+    static constexpr int FormatVersion = 2;
 
     static QString mainDbPath(const QString& dataDir, int year);
     static QString dataDbPath(const QString& dataDir, int year);    // DATN: account codes as typed

@@ -34,24 +34,13 @@ std::vector<TableDef> declareTables()
                   text("DRCR", 1), text("OtherFields", 46), text("RecPos", 7), text("BatchNo", 2),
                   text("ClerkNo", 1), text("SectionCode", 1), text("UserCode", 3), integer("DateProcessed"),
                   text("DataEntry", 2), text("DataType", 1), text("InvCode", 9), text("SuppNo", 1)},
-                 // Every reader selects one run and one month, so every index leads with them
-                 // (ProcessDate / 100 is the month). Each index costs every load run dearly, so there
-                 // are no others.
-                 {index("KovData_Period", {"SuppNo", "ProcessDate", "DataType"}),
-                  // The trial balance reads a month of one run in three orders; these serve each order
-                  // from the month's own entries without a sort or a visit to the table. Only receipts
-                  // and payments have a bank side and only stores issues a stock account, so those two
-                  // hold only their own rows (the readers' conditions are written exactly as here).
-                  index("KovData_MonthBank",
-                        {"SuppNo", "(ProcessDate / 100)", "BankCode", "RecType", "DRCR", "DataType", "ProcessDate", "Amount"},
-                        "(DataType = 'R' OR DataType = 'P')"),
-                  index("KovData_MonthInv",
-                        {"SuppNo", "(ProcessDate / 100)", "DataType", "InvCode", "RecType", "DRCR", "ProcessDate", "Amount"},
-                        "DataType = 'V'"),
-                  index("KovData_MonthChart",
-                        {"SuppNo", "(ProcessDate / 100)", "ChartCd", "RecType", "DRCR", "ProcessDate", "Amount"}),
-                  // The edit check counts and totals a month of one run per batch from this index alone.
-                  index("KovData_MonthBatch", {"SuppNo", "(ProcessDate / 100)", "BatchNo", "ProcessDate", "Amount"})}});
+                 // Every reader selects one run and one month, and reads the whole of it: this one index
+                 // finds the month (ProcessDate / 100 is the month), and within a month its entries run in
+                 // load order, so a load adds each row's entry at one place, at the end of the month, and
+                 // a reader walks the month's rows in the order the table stores them. The readers sum
+                 // their groups in memory, so no index serves an order; every other index would cost
+                 // each loaded card more than the rest of its load.
+                 {index("KovData_RunMonth", {"SuppNo", "(ProcessDate / 100)"})}});
 
     t.push_back({QStringLiteral("TriaBalance"), D,
                  {integer("ProcessDate_T"), text("ChartCd_T", 9), text("RecType_T", 1), text("DrCr_T", 1),

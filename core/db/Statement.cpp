@@ -56,6 +56,20 @@ void Statement::bind(int index, const QString& text)
         fail();
 }
 
+void Statement::bindLatin1(int index, std::string_view bytes)
+{
+    bool ascii = true;
+    for (char c : bytes)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    const int size = static_cast<int>(bytes.size());
+    if (ascii) {
+        if (sqlite3_bind_text(stmt_, index, bytes.data(), size, SQLITE_STATIC) != SQLITE_OK)
+            fail();
+        return;
+    }
+    bind(index, QString::fromLatin1(bytes.data(), size));
+}
+
 void Statement::bindDouble(int index, double value)
 {
     if (sqlite3_bind_double(stmt_, index, value) != SQLITE_OK)
@@ -124,6 +138,19 @@ QString Statement::columnDeclaredType(int column) const
 bool Statement::isNull(int column) const
 {
     return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+bool Statement::isInteger(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_INTEGER;
+}
+
+std::optional<std::string_view> Statement::columnBytes(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    if (!text)
+        return std::nullopt;
+    return std::string_view(text, static_cast<size_t>(sqlite3_column_bytes(stmt_, column)));
 }
 
 std::int64_t Statement::columnInt64(int column) const

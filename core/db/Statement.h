@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -25,6 +27,9 @@ public:
     void bind(int index, const Value& value);
     void bind(int index, std::int64_t value);
     void bind(int index, const QString& text);
+    // Latin-1 bytes (a card's columns) as text. Plain ASCII is bound without a copy, so the bytes
+    // must stay as they are until the statement has run.
+    void bindLatin1(int index, std::string_view bytes);
     void bindDouble(int index, double value);
     void bindNull(int index);
     // Binds values to 1..n in order.
@@ -42,6 +47,10 @@ public:
     QString columnName(int column) const;
     QString columnDeclaredType(int column) const;  // "" for an expression
     bool isNull(int column) const;
+    bool isInteger(int column) const;  // stored as a whole number
+    // The column's text as the engine holds it (UTF-8), without a copy: valid until the next step.
+    // nullopt for Null.
+    std::optional<std::string_view> columnBytes(int column) const;
     std::int64_t columnInt64(int column) const;
     QString columnText(int column) const;
     // The stored value as it is: Null, a whole number, a real or a text.

@@ -1,12 +1,14 @@
-// Every query that reads or clears a month of KovData must be answered from an index: without one
-// it would read the whole year, and without a covering one it would visit a million table rows.
-// The plans are asked of freshly created year files, so a change to the declared indexes that
-// leaves a reader behind shows here.
+// Every query that reads or clears a month of KovData must find the month through the run-and-month
+// index: without it each would read the whole year. None may sort: the readers sum in memory, and
+// the month's entries run in load order, so a read walks the table in the order it is stored.
+// The plans are asked of freshly created year files and of a file brought from the first layout,
+// so a change to the declared indexes, or an upgrade that leaves an old index behind, shows here.
 #include "cardload/KovDataWriter.h"
 #include "core/db/Connection.h"
 #include "core/db/DatabaseFiles.h"
 #include "core/db/Statement.h"
 #include "editcheck/BatchCounts.h"
+#include "tests/core/OldLayoutFile.h"
 #include "trialbalance/MonthSummary.h"
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,7 +18,7 @@ using namespace talvern;
 class TestKovDataIndexes : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
+    YearFixture year_;
     QStringList files_;
 
     QString planOf(const QString& path, const QString& sql)
@@ -32,39 +34,38 @@ class TestKovDataIndexes : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        files_ = db::DatabaseFiles::createYearFiles(dir_.path(), 2026);
-        QCOMPARE(files_.size(), 3);
+        // The MDAN file of the year is made a file of the first layout, then opened as any file is.
+        oldlayout::addVouchers(year_.mdan, 50);
+        oldlayout::makeOld(year_.mdan, true);
+        QVERIFY(db::Connection::open(year_.mdan)->upgradedOnOpen());
+        files_ = {year_.datn, year_.mdan};
     }
 
-    void readersUseCoveringIndexes_data()
+    void monthReadersUseTheRunMonthIndex_data()
     {
         QTest::addColumn<QString>("sql");
-        QTest::addColumn<QString>("index");
         const QString kovData = QStringLiteral("main.\"KovData\"");
-        const QStringList summaries = trialbalance::MonthSummaryQueries(kovData);
-        QCOMPARE(summaries.size(), 3);
-        QTest::newRow("trial balance, bank side") << summaries[0] << QStringLiteral("KovData_MonthBank");
-        QTest::newRow("trial balance, stores side") << summaries[1] << QStringLiteral("KovData_MonthInv");
-        QTest::newRow("trial balance, accounts") << summaries[2] << QStringLiteral("KovData_MonthChart");
-        QTest::newRow("edit check") << BatchCountQuery(kovData) << QStringLiteral("KovData_MonthBatch");
+        QTest::newRow("trial balance") << trialbalance::MonthSummaryQuery(kovData);
+        QTest::newRow("edit check") << BatchCountQuery(kovData);
+        QTest::newRow("load run's clearing of one type") << ClearLoadedMonthQuery(kovData, 1);
+        QTest::newRow("load run's clearing of five types") << ClearLoadedMonthQuery(kovData, 5);
     }
-    void readersUseCoveringIndexes()
+    void monthReadersUseTheRunMonthIndex()
     {
         QFETCH(QString, sql);
-        QFETCH(QString, index);
-        for (const QString& path : {files_[1], files_[2]}) {
+        for (const QString& path : files_) {
             const QString plan = planOf(path, sql);
-            QVERIFY2(plan.contains(QStringLiteral("USING COVERING INDEX ") + index), qPrintable(plan));
+            QVERIFY2(plan.startsWith(QStringLiteral("SEARCH main.KovData USING INDEX KovData_RunMonth (SuppNo=? AND <expr>=?)")),
+                     qPrintable(plan));
             QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
         }
     }
 
-    void clearingSearchesTheMonth()
+    // No other index: each would cost every loaded card more than the rest of its load.
+    void theRunMonthIndexIsKovDatasOnly()
     {
-        const QString plan = planOf(files_[1], ClearLoadedMonthQuery(QStringLiteral("main.\"KovData\"")));
-        QVERIFY2(plan.startsWith(QStringLiteral("SEARCH ")) && plan.contains(QStringLiteral("ProcessDate>")),
-                 qPrintable(plan));
+        for (const QString& path : files_)
+            QCOMPARE(oldlayout::indexesOf(path, QStringLiteral("KovData")), QStringList{"KovData_RunMonth"});
     }
 };
 

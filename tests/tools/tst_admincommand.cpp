@@ -3,6 +3,7 @@
 #include "core/UserPasswords.h"
 #include "core/db/TableAccess.h"
 #include "platform/Clock.h"
+#include "tests/core/OldLayoutFile.h"
 #include "tools/AdminCommand.h"
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,7 @@ private slots:
                                       << "--operators must be a whole number from 1 to 676";
         QTest::newRow("unknown option") << QStringList{"demo", "dir", "--colour", "red"} << "unknown option --colour";
         QTest::newRow("option without value") << QStringList{"demo", "dir", "--seed"} << "--seed needs a value";
+        QTest::newRow("upgrade without a file") << QStringList{"upgrade"} << "upgrade expects at least one file";
         QTest::newRow("unknown kind") << QStringList{"convert-file", "a.mdb", "b.db", "--kind", "odd"}
                                       << "--kind must be main, transactions, help or plain";
     }
@@ -100,6 +102,32 @@ private slots:
         QCOMPARE(again.status, 1);
         QCOMPARE(again.err, QStringLiteral("talvern-admin: %1 already exists (it is not overwritten)\n")
                                 .arg(QDir::toNativeSeparators(dir + QStringLiteral("/Kov2027.db"))));
+    }
+
+    // Files of the first layout are brought to the current one, each step reported; a current file
+    // is left alone; a missing file stops the command.
+    void upgradeFiles()
+    {
+        YearFixture year;
+        oldlayout::makeOld(year.datn, true);
+        oldlayout::makeOld(year.mainDb, false);
+        const QString datn = QDir::toNativeSeparators(year.datn), main = QDir::toNativeSeparators(year.mainDb),
+                      mdan = QDir::toNativeSeparators(year.mdan);
+        const Run r = run({"upgrade", year.datn, year.mdan, year.mainDb});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 (QStringList{datn + ": dropping index KovData_Period", datn + ": dropping index KovData_MonthBank",
+                              datn + ": dropping index KovData_MonthInv", datn + ": dropping index KovData_MonthChart",
+                              datn + ": dropping index KovData_MonthBatch", datn + ": creating index KovData_RunMonth",
+                              datn + ": recording layout 2", datn + ": brought to layout 2",
+                              mdan + ": already at layout 2", main + ": recording layout 2", main + ": brought to layout 2"}));
+        QCOMPARE(oldlayout::indexesOf(year.datn, QStringLiteral("KovData")), QStringList{"KovData_RunMonth"});
+
+        const QString missing = year.dir.filePath(QStringLiteral("DATN1999.db"));
+        const Run none = run({"upgrade", missing});
+        QCOMPARE(none.status, 1);
+        QCOMPARE(none.err, QStringLiteral("talvern-admin: %1 was not found\n").arg(QDir::toNativeSeparators(missing)));
     }
 
     void createAsksForTheCode()
