@@ -1,16 +1,22 @@
 // A load run through the edit form of 1,000,000 valid cards from four operators, edit report off
-// (only rejected cards would print; none is), against a bare loop of prepared inserts of the same
-// rows into a fresh pair of files in one transaction, measured in the same run. Memory: the peak
-// resident size after a run of one operator's 250,000 cards and after the run of all four.
+// (only rejected cards would print; none is), measured in the same run against two bare loops over
+// the same rows into fresh pairs of files, each in one transaction: prepared single-row inserts
+// into the files as they are, and the engine's floor, multi-row inserts into KovData without any
+// index. Then the clearing of that million-card month (Check2) in both files by a run that loads
+// nothing. Memory: the peak resident size after a run of one operator's 250,000 cards and after
+// the run of all four.
 #include "NoQuestions.h"
 #include "OperatorsYear.h"
 #include "cardload/CardFactory.h"
+#include "cardload/EditRunChoices.h"
 #include "cardload/KovDataWriter.h"
 #include "cardload/MergedChart.h"
 #include "cardload/VoucherRecord.h"
 #include "cardload/forms/EditForm.h"
 #include "core/Kov1.h"
 #include "core/db/Connection.h"
+#include "core/db/MultiRowInsert.h"
+#include "core/db/Schema.h"
 #include "core/db/Statement.h"
 #include "core/db/Transaction.h"
 #include "platform/Cursor.h"
@@ -24,7 +30,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sqlite3.h>
+#include <functional>
 #include <vector>
 
 using namespace talvern;
@@ -84,70 +90,95 @@ long peakResidentKb()
     return 0;
 }
 
-void bindText(sqlite3_stmt* st, int index, const std::optional<std::string>& text)
-{
-    if (text)
-        sqlite3_bind_text(st, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
-    else
-        sqlite3_bind_null(st, index);
-}
-
-// The floor a load run is measured against: rows of the same cards, built beforehand, bound and
-// inserted into both files in the same order by two prepared statements in one transaction.
-double bareInsertSeconds(const QStringList& files)
-{
-    constexpr int Pool = 5000;  // a multiple of the five data types, so that i % Pool keeps the type of i
+// The rows of the cards, built beforehand, and the order the load run meets them in.
+struct BareRows {
+    static constexpr int Pool = 5000;  // a multiple of the five data types, so that i % Pool keeps the type of i
     std::vector<VoucherRecord> records;
     std::vector<std::string> merged;
-    for (int i = 0; i < Pool; ++i) {
-        const VoucherCard card = makeCard(i);
-        records.push_back(*VoucherRecord::ofCard(card, typeOf(i), {"R0001O0", "AB", "005", "1"}));
-        merged.push_back(MergedChart::map(records.back().ChartCd));
+
+    BareRows()
+    {
+        for (int i = 0; i < Pool; ++i) {
+            const VoucherCard card = makeCard(i);
+            records.push_back(*VoucherRecord::ofCard(card, typeOf(i), {"R0001O0", "AB", "005", "1"}));
+            merged.push_back(MergedChart::map(records.back().ChartCd));
+        }
     }
+    // The pool index of the load run's card-th card: each operator's file once per data type, in
+    // the order of the list.
+    static int poolIndex(int card)
+    {
+        const int pass = card / (CardsPerOperator / 5);
+        return (pass % 5 + 5 * (card % (CardsPerOperator / 5))) % Pool;
+    }
+};
+
+const QStringList BareColumns = {"VoucherNo", "BankCode", "ChequeNo", "RecType", "ProcessDate", "ChartCd", "ObjClass",
+                                 "Amount", "DRCR", "OtherFields", "RecPos", "BatchNo", "ClerkNo", "SectionCode",
+                                 "UserCode", "DateProcessed", "DataEntry", "DataType", "InvCode", "SuppNo"};
+
+void bindOptional(db::Statement& st, int index, const std::optional<std::string>& text)
+{
+    if (text)
+        st.bindLatin1(index, *text);
+    else
+        st.bindNull(index);
+}
+
+void bindRow(db::Statement& st, int first, const VoucherRecord& r, const std::string& chartCd)
+{
+    int i = first;
+    st.bindLatin1(i++, r.VoucherNo);
+    bindOptional(st, i++, r.BankCode);
+    bindOptional(st, i++, r.ChequeNo);
+    st.bindLatin1(i++, r.RecType);
+    st.bind(i++, std::int64_t(r.ProcessDate));
+    st.bindLatin1(i++, chartCd);
+    st.bindLatin1(i++, r.ObjClass);
+    st.bind(i++, r.Amount.units());
+    st.bindLatin1(i++, r.DRCR);
+    st.bindLatin1(i++, r.OtherFields);
+    st.bindLatin1(i++, r.RecPos);
+    st.bindLatin1(i++, r.BatchNo);
+    st.bindLatin1(i++, r.ClerkNo);
+    st.bindLatin1(i++, r.SectionCode);
+    st.bindLatin1(i++, r.UserCode);
+    st.bind(i++, r.DateProcessed);
+    st.bindLatin1(i++, r.DataEntry);
+    st.bindLatin1(i++, r.DataType);
+    bindOptional(st, i++, r.InvCode);
+    st.bindLatin1(i++, r.SuppNo);
+}
+
+// Both files' rows of every card, in one transaction; rowsPerInsert rows to each insert.
+double bareInsertSeconds(const QStringList& files, const BareRows& rows, int rowsPerInsert, bool dropIndexes)
+{
     auto connection = db::Connection::open(files[1]);
     connection->attach(files[2], QStringLiteral("mdan"));
-    const QString columns = QStringLiteral(
-        "(VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, Amount, DRCR, OtherFields, RecPos, "
-        "BatchNo, ClerkNo, SectionCode, UserCode, DateProcessed, DataEntry, DataType, InvCode, SuppNo) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    if (dropIndexes) {
+        for (const QString schema : {"main", "mdan"})
+            for (const db::IndexDef& ix : db::Schema::table(QStringLiteral("KovData"))->indexes)
+                connection->execute(QStringLiteral("DROP INDEX %1.%2").arg(schema, db::Schema::quoted(ix.name)));
+    }
     QElapsedTimer timer;
     timer.start();
     {
         db::Transaction transaction(*connection);
-        auto datn = connection->prepare(QStringLiteral("INSERT INTO main.KovData ") + columns);
-        auto mdan = connection->prepare(QStringLiteral("INSERT INTO mdan.KovData ") + columns);
-        // In the load run's order: each operator's file once per data type, in the order of the list.
-        for (int card = 0; card < Cards; ++card) {
-            const int pass = card / (CardsPerOperator / 5);
-            const int i = pass % 5 + 5 * (card % (CardsPerOperator / 5));
-            const VoucherRecord& r = records[static_cast<std::size_t>(i % Pool)];
-            for (db::Statement* insert : {datn.get(), mdan.get()}) {
-                sqlite3_stmt* st = insert->handle();
-                bindText(st, 1, r.VoucherNo);
-                bindText(st, 2, r.BankCode);
-                bindText(st, 3, r.ChequeNo);
-                bindText(st, 4, r.RecType);
-                sqlite3_bind_int64(st, 5, r.ProcessDate);
-                bindText(st, 6, insert == datn.get() ? r.ChartCd : merged[static_cast<std::size_t>(i % Pool)]);
-                bindText(st, 7, r.ObjClass);
-                sqlite3_bind_int64(st, 8, r.Amount.units());
-                bindText(st, 9, r.DRCR);
-                bindText(st, 10, r.OtherFields);
-                bindText(st, 11, r.RecPos);
-                bindText(st, 12, r.BatchNo);
-                bindText(st, 13, r.ClerkNo);
-                bindText(st, 14, r.SectionCode);
-                bindText(st, 15, r.UserCode);
-                sqlite3_bind_int64(st, 16, r.DateProcessed);
-                bindText(st, 17, r.DataEntry);
-                bindText(st, 18, r.DataType);
-                bindText(st, 19, r.InvCode);
-                bindText(st, 20, r.SuppNo);
-                insert->run();
+        db::MultiRowInsert datn(*connection, QStringLiteral("main.KovData"), BareColumns);
+        db::MultiRowInsert mdan(*connection, QStringLiteral("mdan.KovData"), BareColumns);
+        const int columns = int(BareColumns.size());
+        for (int card = 0; card < Cards; card += rowsPerInsert) {
+            const int n = std::min(rowsPerInsert, Cards - card);
+            for (db::MultiRowInsert* insert : {&datn, &mdan}) {
+                db::Statement& st = insert->statement(n);
+                for (int r = 0; r < n; ++r) {
+                    const int i = BareRows::poolIndex(card + r);
+                    const VoucherRecord& record = rows.records[size_t(i)];
+                    bindRow(st, r * columns + 1, record, insert == &datn ? record.ChartCd : rows.merged[size_t(i)]);
+                }
+                st.run();
             }
         }
-        datn.reset();
-        mdan.reset();
         transaction.commit();
     }
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
@@ -176,6 +207,16 @@ Kov1State stateFor(const QString& dir, const QStringList& files)
     state.ReportCompanyName = QStringLiteral("Tenuro Kesande University");
     LoadLookupTables(state);
     return state;
+}
+
+// Check2 ticked for the five stored data types.
+EditRunChoices LoadRunChoicesAll()
+{
+    EditRunChoices c;
+    c.Command2Caption = EditRunChoices::LoadCaption;
+    c.InitialiseMonth = true;
+    c.SelectedDataTypes = {0, 1, 2, 3, 4};
+    return c;
 }
 
 struct LoadRun {
@@ -224,8 +265,9 @@ int main(int argc, char** argv)
         CardsPerOperator = QByteArray(argv[1]).toInt();
         Cards = Operators * CardsPerOperator;
     }
-    QTemporaryDir bareDir, smallDir, fullDir;
+    QTemporaryDir bareDir, floorDir, smallDir, fullDir;
     const QStringList bareFiles = makeOperatorsYear(bareDir.path());
+    const QStringList floorFiles = makeOperatorsYear(floorDir.path());
     const QStringList smallFiles = makeOperatorsYear(smallDir.path());
     const QStringList fullFiles = makeOperatorsYear(fullDir.path());
     for (const QTemporaryDir* dir : {&smallDir, &fullDir}) {
@@ -234,8 +276,11 @@ int main(int argc, char** argv)
             writeJuneCardFile(dir->path(), op, CardsPerOperator, [op](int i) { return makeCard(op * CardsPerOperator + i); });
     }
 
-    const double bareSeconds = bareInsertSeconds(bareFiles);
+    const BareRows rows;
+    const double bareSeconds = bareInsertSeconds(bareFiles, rows, 1, false);
     std::fprintf(stderr, "bare inserts: %.2f s\n", bareSeconds);
+    const double floorSeconds = bareInsertSeconds(floorFiles, rows, 50, true);
+    std::fprintf(stderr, "multi-row inserts, no index: %.2f s\n", floorSeconds);
 
     long smallPeakKb = 0;
     {
@@ -255,8 +300,21 @@ int main(int argc, char** argv)
                      storedRows(fullFiles[2]));
         return 1;
     }
+    // The same month cleared again in both files by a run of Check2 that loads no card.
+    QElapsedTimer clearing;
+    clearing.start();
+    if (!full.writer.InitLoadRun(LoadRunChoicesAll()))
+        return 1;
+    full.writer.finishLoadRun();
+    const double clearSeconds = static_cast<double>(clearing.nsecsElapsed()) / 1e9;
+    if (storedRows(fullFiles[1]) != 0 || storedRows(fullFiles[2]) != 0) {
+        std::fprintf(stderr, "bench_loadrun: the clearing left %d rows\n", storedRows(fullFiles[1]));
+        return 1;
+    }
     std::printf("bench: load_run_1m_cards %.2f s\n", loadSeconds);
     std::printf("bench: load_run_vs_bare_insert %.2f ratio\n", bareSeconds / loadSeconds);
+    std::printf("bench: load_run_vs_noindex_floor %.2f ratio\n", floorSeconds / loadSeconds);
+    std::printf("bench: load_run_clear_1m_s %.2f s\n", clearSeconds);
     std::printf("bench: load_run_peak_memory_growth_1m_vs_250k %.1f MB\n", (fullPeakKb - smallPeakKb) / 1024.0);
     return 0;
 }
