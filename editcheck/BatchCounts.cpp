@@ -1,6 +1,7 @@
 #include "BatchCounts.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/KovDataMonth.h"
 #include "core/db/Schema.h"
 #include "core/db/Statement.h"
 #include "reference/NumericText.h"
@@ -11,14 +12,8 @@
 
 namespace talvern {
 
-// The month's vouchers of the run are read in the order the table stores them and counted per
-// batch text in memory.
-QString BatchCountQuery(const QString& kovData)
-{
-    return QStringLiteral("SELECT BatchNo, Amount FROM %1"
-                          " WHERE SuppNo = ? AND ProcessDate / 100 = ? AND ProcessDate BETWEEN ? AND ?")
-        .arg(kovData);
-}
+// The month's vouchers of the run are counted per batch text in memory.
+const QString BatchCountColumns = QStringLiteral("BatchNo, Amount");
 
 namespace {
 
@@ -73,14 +68,10 @@ BatchCounts CountLoadedBatches(const QString& dataDbPath, const CheckPeriod& per
 {
     const db::Connection::Target target = db::Connection::resolve(dataDbPath);
     const QString kovData = db::Schema::quoted(target.schema) + QStringLiteral(".\"KovData\"");
-    const std::shared_ptr<db::Statement> statement = target.connection->cached(BatchCountQuery(kovData));
+    const std::shared_ptr<db::Statement> statement = db::KovDataMonth::read(
+        *target.connection, kovData, BatchCountColumns,
+        {QString::number(period.RunNo), std::int64_t(period.Year) * 100 + period.Month});
     ResetOnExit scope{*statement};
-
-    const std::int64_t month = std::int64_t(period.Year) * 100 + period.Month;
-    statement->bind(1, QString::number(period.RunNo));
-    statement->bind(2, month);
-    statement->bind(3, month * 100 + 1);
-    statement->bind(4, month * 100 + 31);
 
     absl::flat_hash_map<std::string, BatchText> byText;
     while (statement->step()) {

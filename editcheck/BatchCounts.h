@@ -38,8 +38,7 @@ struct CheckPeriod {
 // fails, and when a batch number or an amount of a voucher does not read as a number.
 BatchCounts CountLoadedBatches(const QString& dataDbPath, const CheckPeriod& period);
 
-// The month's read over the given KovData table (schema-qualified): run, month number (yyyymm),
-// first and last date of the month.
-QString BatchCountQuery(const QString& kovData);
+// The columns of the month's read.
+extern const QString BatchCountColumns;
 
 } // namespace talvern

@@ -4,6 +4,7 @@
 #include "MonthGroups.h"
 #include "TrialBalanceError.h"
 #include "TriaBalanceTable.h"
+#include "core/db/KovDataMonth.h"
 #include "core/db/Statement.h"
 
 namespace talvern::trialbalance {
@@ -72,22 +73,14 @@ void post(PassDatabase& database, const Period& period, const SummaryPass& pass,
 
 } // namespace
 
-QString MonthSummaryQuery(const QString& kovData)
-{
-    return QStringLiteral("SELECT DataType, BankCode, InvCode, ChartCd, RecType, DRCR, Amount FROM %1"
-                          " WHERE SuppNo = ? AND ProcessDate / 100 = ? AND ProcessDate BETWEEN ? AND ?")
-        .arg(kovData);
-}
+const QString MonthSummaryColumns = QStringLiteral("DataType, BankCode, InvCode, ChartCd, RecType, DRCR, Amount");
 
 void SummariseMonthTransactions(PassDatabase& database, const Period& period)
 {
     MonthGroups bank, stores, accounts;
     {
-        StatementScope st(database.connection().cached(MonthSummaryQuery(database.kovData())));
-        st->bind(1, QString::number(period.run));
-        st->bind(2, std::int64_t(period.year) * 100 + period.month);
-        st->bind(3, period.firstDate());
-        st->bind(4, period.lastDate());
+        StatementScope st(db::KovDataMonth::read(database.connection(), database.kovData(), MonthSummaryColumns,
+                                                 {QString::number(period.run), std::int64_t(period.year) * 100 + period.month}));
         while (st->step()) {
             const Currency amount = amountOf(*st, period);
             const RawText recType = st->columnBytes(RecTypeColumn);

@@ -11,8 +11,7 @@ namespace talvern::trialbalance {
 // groups in their own orders.
 void SummariseMonthTransactions(PassDatabase& database, const Period& period);
 
-// The month's one read over the given KovData table (schema-qualified): run, month number
-// (yyyymm), first and last date of the month.
-QString MonthSummaryQuery(const QString& kovData);
+// The columns of the month's one read.
+extern const QString MonthSummaryColumns;
 
 } // namespace talvern::trialbalance

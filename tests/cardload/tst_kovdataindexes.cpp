@@ -1,11 +1,13 @@
 // Every query that reads or clears a month of KovData must find the month through the run-and-month
 // index: without it each would read the whole year. None may sort: the readers sum in memory, and
-// the month's entries run in load order, so a read walks the table in the order it is stored.
+// the month's entries run in load order, so a read walks the table in the order it is stored,
+// between the month's first and last row as the index gives them.
 // The plans are asked of freshly created year files and of a file brought from the first layout,
 // so a change to the declared indexes, or an upgrade that leaves an old index behind, shows here.
 #include "cardload/KovDataWriter.h"
 #include "core/db/Connection.h"
 #include "core/db/DatabaseFiles.h"
+#include "core/db/KovDataMonth.h"
 #include "core/db/Statement.h"
 #include "editcheck/BatchCounts.h"
 #include "tests/core/OldLayoutFile.h"
@@ -41,24 +43,64 @@ private slots:
         files_ = {year_.datn, year_.mdan};
     }
 
-    void monthReadersUseTheRunMonthIndex_data()
+    void monthReadsAndClearingUseTheRunMonthIndex_data()
     {
         QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("plan");
         const QString kovData = QStringLiteral("main.\"KovData\"");
-        QTest::newRow("trial balance") << trialbalance::MonthSummaryQuery(kovData);
-        QTest::newRow("edit check") << BatchCountQuery(kovData);
-        QTest::newRow("load run's clearing of one type") << ClearLoadedMonthQuery(kovData, 1);
-        QTest::newRow("load run's clearing of five types") << ClearLoadedMonthQuery(kovData, 5);
+        const QString throughIndex = QStringLiteral("SEARCH main.KovData USING INDEX KovData_RunMonth (SuppNo=? AND <expr>=?)");
+        QTest::newRow("month's first and last row")
+            << db::KovDataMonth::extentSql(kovData)
+            << "SCAN CONSTANT ROW\nSCALAR SUBQUERY 1\n" + throughIndex + "\nSCALAR SUBQUERY 2\n" + throughIndex;
+        QTest::newRow("trial balance's month in table order")
+            << db::KovDataMonth::tableOrderSql(kovData, trialbalance::MonthSummaryColumns)
+            << "SEARCH main.KovData USING INTEGER PRIMARY KEY (rowid>? AND rowid<?)";
+        QTest::newRow("edit check's month in table order") << db::KovDataMonth::tableOrderSql(kovData, BatchCountColumns)
+                                                           << "SEARCH main.KovData USING INTEGER PRIMARY KEY (rowid>? AND rowid<?)";
+        QTest::newRow("load run's clearing of one type") << ClearLoadedMonthQuery(kovData, 1) << throughIndex;
+        QTest::newRow("load run's clearing of five types") << ClearLoadedMonthQuery(kovData, 5) << throughIndex;
     }
-    void monthReadersUseTheRunMonthIndex()
+    void monthReadsAndClearingUseTheRunMonthIndex()
     {
         QFETCH(QString, sql);
-        for (const QString& path : files_) {
-            const QString plan = planOf(path, sql);
-            QVERIFY2(plan.startsWith(QStringLiteral("SEARCH main.KovData USING INDEX KovData_RunMonth (SuppNo=? AND <expr>=?)")),
-                     qPrintable(plan));
-            QVERIFY2(!plan.contains(QStringLiteral("TEMP B-TREE")), qPrintable(plan));
+        QFETCH(QString, plan);
+        for (const QString& path : files_)
+            QCOMPARE(planOf(path, sql), plan);
+    }
+
+    // A month read gives exactly the month's rows of the run, in load order, whether they lie together
+    // or among rows of other months and runs loaded in between.
+    void monthReadGivesTheMonthsRows_data()
+    {
+        QTest::addColumn<int>("othersBetween");  // rows of other months and runs after each row of the month
+        QTest::newRow("month's rows together") << 0;
+        QTest::newRow("one other row after each") << 1;
+        QTest::newRow("five other rows after each") << 5;
+    }
+    void monthReadGivesTheMonthsRows()
+    {
+        QFETCH(int, othersBetween);
+        YearFixture year;
+        auto c = db::Connection::open(year.datn);
+        const auto insert = [&](const QString& tag, const QString& run, std::int64_t date) {
+            c->execute(QStringLiteral("INSERT INTO KovData (VoucherNo, SuppNo, ProcessDate) VALUES (?, ?, ?)"), {tag, run, date});
+        };
+        insert(QStringLiteral("before"), QStringLiteral("1"), 20260531);
+        QStringList expected;
+        for (int i = 0; i < 20; ++i) {
+            expected << QStringLiteral("J%1").arg(i);
+            insert(expected.back(), QStringLiteral("1"), 20260601 + i);
+            for (int k = 0; k < othersBetween; ++k)
+                insert(QStringLiteral("other"), k % 2 ? QStringLiteral("2") : QStringLiteral("1"), k % 2 ? 20260615 : 20260701);
         }
+        insert(QStringLiteral("after"), QStringLiteral("1"), 20260701);
+        const auto rows = db::KovDataMonth::read(*c, QStringLiteral("main.\"KovData\""), QStringLiteral("VoucherNo"),
+                                                 {QStringLiteral("1"), 202606});
+        QStringList read;
+        while (rows->step())
+            read << rows->columnText(0);
+        rows->reset();
+        QCOMPARE(read, expected);
     }
 
     // No other index: each would cost every loaded card more than the rest of its load.
