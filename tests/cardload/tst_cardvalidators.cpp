@@ -129,7 +129,10 @@ void TestCardValidators::receipt_data()
            {"Chart Code:- 'or 1=1-- not valid; CC 22-30"});
     addRow("blank account against an empty code", cardText(ValidReceipt, {{22, "         "}}),
            {"Chart Code:- " + blanks(9) + " not valid; CC 22-30"}, {"", "01754D12"});
-    addRow("amount with blanks around", cardText(ValidReceipt, {{31, "   12345   "}}), {});
+    // Blanks before the digits stand where zeros would; blanks after them would shift every digit.
+    addRow("amount with blanks before the digits", cardText(ValidReceipt, {{31, "      12345"}}), {});
+    addRow("amount with blanks around", cardText(ValidReceipt, {{31, "   12345   "}}),
+           {"Amount:-    12345    not valid; CC 31-41"});
     addRow("amount with a letter", cardText(ValidReceipt, {{31, "00000012A45"}}),
            {"Amount:- 00000012A45 not valid; CC 31-41"});
     addRow("amount with a sign", cardText(ValidReceipt, {{31, "-0000012345"}}),
