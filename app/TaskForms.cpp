@@ -1,4 +1,8 @@
 #include "TaskForms.h"
+#include "admin/UserDirectory.h"
+#include "admin/forms/TaskAccessFrm.h"
+#include "admin/forms/TaskFrm.h"
+#include "admin/forms/UserFrm.h"
 #include "cardload/KovDataWriter.h"
 #include "cardload/forms/EditForm.h"
 #include "editcheck/forms/CheckForm.h"
@@ -7,6 +11,7 @@
 #include "reference/forms/PSuppliersFrm.h"
 #include "reference/forms/SupplierFrm.h"
 #include "trialbalance/ComputeTriabalance.h"
+#include <memory>
 
 namespace talvern {
 
@@ -28,8 +33,27 @@ void registerTaskForms(TaskFormRegistry& forms)
     forms.add(QStringLiteral("SupplierFrm"), modalForm<SupplierFrm>());
     forms.add(QStringLiteral("PChartFrm"), reportForm<PChartFrm>());
     forms.add(QStringLiteral("PSuppliersFrm"), reportForm<PSuppliersFrm>());
-    // The menu item decides the run: "&Edit" validates and reports, "&Load" also stores.
+    forms.add(QStringLiteral("UserFrm"), [](const TaskRequest&, const TaskContext& c) {
+        UserFrm form(c.state, c.dialogs, c.clock, c.endProgram, c.parent);
+        if (!form.ended())
+            form.exec();
+    });
+    // The task form stays loaded between showings; the access-level form unloads it on return.
+    auto taskForm = std::make_shared<TaskFrmKeeper>();
+    forms.add(QStringLiteral("TaskFrm"), [taskForm](const TaskRequest&, const TaskContext& c) {
+        taskForm->show(c.state, c.dialogs, c.parent);
+    });
+    forms.add(QStringLiteral("TaskAccessFrm"), [taskForm](const TaskRequest&, const TaskContext& c) {
+        TaskAccessFrm form(c.state, c.dialogs, c.parent);
+        form.exec();
+        taskForm->unload();
+    });
+    // The menu item decides the run: "&Edit" validates and reports, "&Load" also stores. The
+    // operators come from Users, reached as the user form reaches it: a logged-in user who is no
+    // longer there ends the program.
     forms.add(QStringLiteral("EditForm"), [](const TaskRequest& r, const TaskContext& c) {
+        if (!UserDirectory::checkLoggedInUser(c.state, c.dialogs, c.endProgram))
+            return;
         KovDataWriter writer(c.state, c.dialogs);
         EditForm form(c.state, c.dialogs, c.cursor, c.printer, c.clock, c.parent);
         form.setCommand2Caption(r.argument);

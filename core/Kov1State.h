@@ -30,6 +30,9 @@ struct Kov1State {
     QString CurrentTaskCode;
     std::int32_t TaskStartDate = 0; // yyyymmdd; 0 when none
     QString TaskStartTime;          // HH:mm:ss; "" when none
+    // How often LogTaskCompletion has finished a task: a task form kept open between showings
+    // (the task form) is dropped once a later task has finished.
+    std::uint32_t TasksCompleted = 0;
 
     // Report settings.
     QString ReportCompanyName;

@@ -44,6 +44,7 @@ void LogTaskCompletion(Kov1State& state, const Clock& clock)
     state.TaskStartTime.clear();
     state.TaskStartDate = 0;
     state.CurrentTaskCode.clear();
+    ++state.TasksCompleted;
 }
 
 } // namespace talvern

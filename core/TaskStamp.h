@@ -12,8 +12,9 @@ void stampTaskStart(Kov1State& state, const Clock& clock);
 bool readyToLog(const Kov1State& state);
 
 // Appends one Audit row for CurrentTaskCode when the code is in Tasks, the stamp is complete and the
-// time text has moved on since the start; then clears the stamp and the code. A code in Tasks with
-// an incomplete stamp changes nothing. Throws db::DbError when the main database cannot be read.
+// time text has moved on since the start; then clears the stamp and the code and counts the task
+// in TasksCompleted. A code in Tasks with an incomplete stamp changes nothing. Throws db::DbError
+// when the main database cannot be read.
 void LogTaskCompletion(Kov1State& state, const Clock& clock);
 
 } // namespace talvern

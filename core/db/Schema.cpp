@@ -63,7 +63,7 @@ std::vector<TableDef> declareTables()
                  {text("UserCode_U", 3), text("UserCode2_U", 2), text("Surname_U", 20), text("Othernames_U", 30),
                   text("AccessCode_U", 1), text("Password_U", PasswordHashWidth), integer("DateDefined_U"),
                   integer("PasswordDate_U"), text("AuthorizeTag_U"), text("AuthorizePw_U", PasswordHashWidth),
-                  text("UserType_U", 1), text("ProcessLimit_U"), text("ProcessAreaCode_U"), text("Status_U"),
+                  text("UserType_U", 8), text("ProcessLimit_U"), text("ProcessAreaCode_U"), text("Status_U"),
                   integer("System_U")},
                  {index("Users_Surname", {"Surname_U", "Othernames_U"}),
                   index("Users_UserCode", {"UserCode_U"})}});

@@ -78,15 +78,25 @@ MaintenanceForm::MaintenanceForm(Dialogs& dialogs, const QString& codeBoxName, Q
     });
 }
 
-bool MaintenanceForm::guarded(const std::function<void()>& action)
+bool isCommandButton(const QWidget* widget)
+{
+    return qobject_cast<const QPushButton*>(widget) != nullptr;
+}
+
+bool guarded(Dialogs& dialogs, const std::function<void()>& action)
 {
     try {
         action();
         return true;
     } catch (const db::DbError& error) {
-        dialogs_.inform(error.message());
+        dialogs.inform(error.message());
         return false;
     }
+}
+
+bool MaintenanceForm::guarded(const std::function<void()>& action)
+{
+    return talvern::guarded(dialogs_, action);
 }
 
 void MaintenanceForm::readBoxes(MaintenanceEntry& entry) const

@@ -23,7 +23,11 @@ public:
     MaintenanceForm(Dialogs& dialogs, const QString& codeBoxName, QWidget* parent);
 
 protected:
-    // Runs an action; a database failure abandons it with the error text in a message box.
+    // True when the widget is a command button: while one has the focus, moving it is left to the
+// button's own routine.
+bool isCommandButton(const QWidget* widget);
+
+// Runs an action; a database failure abandons it with the error text in a message box.
     bool guarded(const std::function<void()>& action);
 
     void readBoxes(MaintenanceEntry& entry) const;
@@ -110,5 +114,12 @@ protected:
 
 // True when a focus-out event is the widget really losing the focus.
 bool isFocusLeaving(const QEvent* event);
+
+// True when the widget is a command button: while one has the focus, moving it is left to the
+// button's own routine.
+bool isCommandButton(const QWidget* widget);
+
+// Runs an action; a database failure abandons it with the error text in a message box. False then.
+bool guarded(Dialogs& dialogs, const std::function<void()>& action);
 
 } // namespace talvern

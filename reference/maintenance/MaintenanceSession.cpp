@@ -86,7 +86,8 @@ void MaintenanceSession::write(const FieldTexts& fields)
     try {
         for (const auto& [field, value] : fields)
             rows_.SetFieldText(field, value);
-        rows_.SetFieldText(table_.userField, userCode_);
+        if (!table_.userField.isEmpty())
+            rows_.SetFieldText(table_.userField, userCode_);
         rows_.Update();
     } catch (...) {
         discardEdit();

@@ -61,7 +61,8 @@ public:
     // Drops an edit buffer a failed write left behind.
     void discardEdit();
 
-    // Adds a row when none is current, else changes the current one; the user field is set either way.
+    // Adds a row when none is current, else changes the current one; the user field, when the table
+    // has one, is set either way.
     Saved save(const FieldTexts& newRow, const FieldTexts& currentRow);
     // Deletes the current row and returns the status line naming `codeBox`; nothing without one.
     std::optional<QString> deleteCurrent(const QString& codeBox);

@@ -8,7 +8,7 @@ struct MaintenanceTable {
     QString table;
     QString codeField;
     QString titleField;
-    QString userField;
+    QString userField;          // stamped with the user's code on every write; empty for none
     int listCodeWidth = 0;      // the code column of a list line
     QString tagField;           // shown after the title in a list line; empty for none
     int listTagWidth = 0;
