@@ -1,4 +1,7 @@
 #include "TaskForms.h"
+#include "admin/forms/BckForm.h"
+#include "admin/forms/PackForm.h"
+#include "admin/forms/ResForm.h"
 #include "cardload/KovDataWriter.h"
 #include "cardload/forms/EditForm.h"
 #include "editcheck/forms/CheckForm.h"
@@ -20,6 +23,16 @@ TaskFormRegistry::Opener reportForm()
         form.exec();
     };
 }
+
+// An opener for a database-file form built as Form(state, dialogs, cursor, clock, parent).
+template <class Form>
+TaskFormRegistry::Opener databaseFileForm()
+{
+    return [](const TaskRequest&, const TaskContext& c) {
+        Form form(c.state, c.dialogs, c.cursor, c.clock, c.parent);
+        form.exec();
+    };
+}
 } // namespace
 
 void registerTaskForms(TaskFormRegistry& forms)
@@ -28,6 +41,9 @@ void registerTaskForms(TaskFormRegistry& forms)
     forms.add(QStringLiteral("SupplierFrm"), modalForm<SupplierFrm>());
     forms.add(QStringLiteral("PChartFrm"), reportForm<PChartFrm>());
     forms.add(QStringLiteral("PSuppliersFrm"), reportForm<PSuppliersFrm>());
+    forms.add(QStringLiteral("BckForm"), databaseFileForm<BckForm>());
+    forms.add(QStringLiteral("ResForm"), databaseFileForm<ResForm>());
+    forms.add(QStringLiteral("PackForm"), databaseFileForm<PackForm>());
     // The menu item decides the run: "&Edit" validates and reports, "&Load" also stores.
     forms.add(QStringLiteral("EditForm"), [](const TaskRequest& r, const TaskContext& c) {
         KovDataWriter writer(c.state, c.dialogs);
