@@ -63,22 +63,28 @@ int main(int argc, char** argv)
     QFile::remove(plain);
 
     const QString backup = QDir(dir.path()).filePath(QStringLiteral("June.Bck"));
-    double copyStep = 0;
+    double copyStep = 0, checked = 0;
     CopySteps steps;
     steps.progress = [&](qint64 done, qint64 total) {
         if (done == total)
             copyStep = seconds(timer);
     };
+    steps.beforeReplace = [&] { checked = seconds(timer); };
     timer.start();
     backupDatabase(datn, backup, steps);
     const double backupAll = seconds(timer);
     QFile::remove(backup);
 
-    timer.start();
-    packDatabase(datn, datn, {});
-    const double pack = seconds(timer);
+    std::fprintf(stderr, "plain copy %.2f s; backup: copy step %.2f s, checked and on disk %.2f s, in place %.2f s\n",
+                 plainCopy, copyStep, checked, backupAll);
 
-    std::fprintf(stderr, "plain copy %.2f s, copy step %.2f s\n", plainCopy, copyStep);
+    CopySteps packSteps;
+    packSteps.beforeReplace = [&] { checked = seconds(timer); };
+    timer.start();
+    packDatabase(datn, datn, {}, packSteps);
+    const double pack = seconds(timer);
+    std::fprintf(stderr, "pack: checked and on disk %.2f s, in place %.2f s\n", checked, pack);
+
     std::printf("bench: backup_1gb %.2f s\n", backupAll / gigabytes);
     std::printf("bench: backup_copy_vs_file_copy %.2f ratio\n", copyStep / plainCopy);
     std::printf("bench: pack_1gb %.2f s\n", pack / gigabytes);

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <exception>
 #include <memory>
+#include <thread>
 #include <sqlite3.h>
 
 namespace talvern::db {
@@ -122,8 +124,20 @@ private:
 // The checked new file takes the destination's place.
 void replaceDestination(PendingFile& pending, const CopySteps& steps)
 {
-    checkNewFile(pending.buildPath(), pending.finalPath());
-    pending.flush();
+    // The file goes to disk while the check reads it back from memory.
+    std::exception_ptr flushFailed;
+    {
+        const std::jthread flusher([&] {
+            try {
+                pending.flush();
+            } catch (...) {
+                flushFailed = std::current_exception();
+            }
+        });
+        checkNewFile(pending.buildPath(), pending.finalPath());
+    }
+    if (flushFailed)
+        std::rethrow_exception(flushFailed);
     if (steps.beforeReplace)
         steps.beforeReplace();
     const DestinationLock lock(pending.finalPath());
