@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 #include <sys/stat.h>
 
 namespace talvern {
@@ -204,6 +205,8 @@ void DatabaseFileTask::ok()
 void DatabaseFileTask::runBackupOrRestore(const QString& source, const QString& destination)
 {
     const bool backup = job_ == DatabaseFileJob::Backup;
+    // The line is on screen under the hourglass before the work starts; an error is shown without it.
+    std::optional<BusyGuard> busy(std::in_place, cursor_);
     controls_.setUpdateMessage(backup ? QStringLiteral("Database Back-up in Progress")
                                       : QStringLiteral("Database Restore in Progress"));
     db::CopySteps steps;
@@ -212,9 +215,9 @@ void DatabaseFileTask::runBackupOrRestore(const QString& source, const QString& 
         steps.keepReplacedAs = destination + QStringLiteral(".before-restore-")
                                + clock_.now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     try {
-        const BusyGuard busy(cursor_);
         db::backupDatabase(source, destination, steps);
     } catch (const db::DbError& e) {
+        busy.reset();
         tell(e.displayText());
         controls_.setUpdateMessage(backup ? QStringLiteral("Database Back-up Not Done")
                                           : QStringLiteral("Database Restore Not Done"));
@@ -260,15 +263,17 @@ void DatabaseFileTask::runPack(const QString& source, const QString& destination
             return;
         }
     }
+    std::optional<BusyGuard> busy(std::in_place, cursor_);
     controls_.setUpdateMessage(QStringLiteral("Database Packing in Progress"));
     try {
-        const BusyGuard busy(cursor_);
         db::packDatabase(source, inPlace ? source : destination, output);
     } catch (const db::CopyCheckFailed& e) {
+        busy.reset();
         tell(e.displayText());
         controls_.setUpdateMessage(QStringLiteral("Database Packing Not successful"));
         return;
     } catch (const db::DbError& e) {
+        busy.reset();
         tell(e.displayText());
         controls_.setUpdateMessage(QStringLiteral("Database Packing Not Done"));
         return;

@@ -185,6 +185,9 @@ void TestDatabaseFileForms::runChecks(DatabaseFileJob job)
     f.clickOk();
     QVERIFY(f.dialogs.allAnswered());
     QCOMPARE(f.line(), filled(line));
+    // The work, and only the work, runs under the hourglass.
+    QCOMPARE(f.cursor.timesBusy() > 0, !line.isEmpty());
+    QVERIFY(!f.cursor.isBusy());
     if (!dialog.isEmpty()) {
         QCOMPARE(f.dialogs.fileRequests().size(), 1);
         QCOMPARE(f.dialogs.fileRequests().first().title,
