@@ -1,5 +1,6 @@
 #pragma once
 #include "../core/DbTestFixture.h"
+#include "../tools/MdbSamples.h"
 #include "admin/forms/BckForm.h"
 #include "admin/forms/PackForm.h"
 #include "admin/forms/ResForm.h"
@@ -39,9 +40,7 @@ struct DatabaseFileFixture {
         talvern::db::backupDatabase(year.mainDb, path("backup"));
         addSuppliers(year.mainDb, 2);
         QVERIFY(write(path("text"), "a text file, not a database\n"));
-        QByteArray access(4096, '\0');
-        access.replace(4, 15, "Standard Jet DB");
-        QVERIFY(write(path("access"), access));
+        QVERIFY(QFile::copy(mdbSample("DateTestDatabase.mdb"), path("access")));
         QVERIFY(QFile::copy(year.mainDb, path("damaged")));
         damage(path("damaged"));
         QVERIFY(::link(QFile::encodeName(year.mainDb).constData(), QFile::encodeName(path("link")).constData()) == 0);

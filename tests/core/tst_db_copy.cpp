@@ -1,4 +1,5 @@
 #include "DbTestFixture.h"
+#include "../tools/MdbSamples.h"
 #include "core/db/DatabaseCopy.h"
 #include "core/db/PendingFile.h"
 #include "core/db/Transaction.h"
@@ -109,9 +110,7 @@ private slots:
         } else if (content == QLatin1String("empty")) {
             QVERIFY(writeFile(path, {}));
         } else if (content == QLatin1String("access")) {
-            QByteArray head(4096, '\0');
-            head.replace(4, 15, "Standard Jet DB");
-            QVERIFY(writeFile(path, head));
+            QVERIFY(QFile::copy(mdbSample("DateTestDatabase.mdb"), path));
         } else if (content == QLatin1String("foreign")) {
             QVERIFY(QFile::copy(year.help, path));
             YearFixture::sql(path, QStringLiteral("DROP TABLE Help"));
