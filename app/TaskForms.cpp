@@ -1,5 +1,8 @@
 #include "TaskForms.h"
 #include "admin/UserDirectory.h"
+#include "admin/forms/BckForm.h"
+#include "admin/forms/PackForm.h"
+#include "admin/forms/ResForm.h"
 #include "admin/forms/TaskAccessFrm.h"
 #include "admin/forms/TaskFrm.h"
 #include "admin/forms/UserFrm.h"
@@ -22,6 +25,16 @@ TaskFormRegistry::Opener reportForm()
 {
     return [](const TaskRequest&, const TaskContext& c) {
         Form form(c.state, c.dialogs, c.cursor, c.printer, c.clock, c.parent);
+        form.exec();
+    };
+}
+
+// An opener for a database-file form built as Form(state, dialogs, cursor, clock, parent).
+template <class Form>
+TaskFormRegistry::Opener databaseFileForm()
+{
+    return [](const TaskRequest&, const TaskContext& c) {
+        Form form(c.state, c.dialogs, c.cursor, c.clock, c.parent);
         form.exec();
     };
 }
@@ -48,6 +61,9 @@ void registerTaskForms(TaskFormRegistry& forms)
         form.exec();
         taskForm->unload();
     });
+    forms.add(QStringLiteral("BckForm"), databaseFileForm<BckForm>());
+    forms.add(QStringLiteral("ResForm"), databaseFileForm<ResForm>());
+    forms.add(QStringLiteral("PackForm"), databaseFileForm<PackForm>());
     // The menu item decides the run: "&Edit" validates and reports, "&Load" also stores. The
     // operators come from Users, reached as the user form reaches it: a logged-in user who is no
     // longer there ends the program.

@@ -28,6 +28,8 @@ struct FileDialogRequest {
     QString filter;      // "Database (*.Mdb)|*.Mdb" style or Qt style "Database (*.db)"
     QString directory;
     QString fileName;
+    int firstFilter = 0;    // the filter entry offered first, counted from 0
+    bool mustExist = true;  // openFile: only an existing file may be chosen, not any name typed
 };
 
 // Every question the program puts to a person goes through this interface:

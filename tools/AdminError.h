@@ -1,4 +1,6 @@
 #pragma once
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <stdexcept>
 
@@ -13,5 +15,13 @@ public:
 private:
     QString message_;
 };
+
+// AdminError "<path> already exists (it is not overwritten)" when anything is at the path.
+inline void refuseExisting(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink())
+        throw AdminError(QDir::toNativeSeparators(path) + QStringLiteral(" already exists (it is not overwritten)"));
+}
 
 } // namespace talvern::admin

@@ -1,9 +1,9 @@
 #include "DemoDirectory.h"
 #include "AdminError.h"
+#include "core/db/PendingFile.h"
 #include "DemoCards.h"
 #include "DemoReference.h"
 #include "DemoTasks.h"
-#include "PendingFile.h"
 #include "TableWriter.h"
 #include "YearCreation.h"
 #include "cardload/OperatorCardFiles.h"
@@ -133,7 +133,7 @@ void DemoDirectory::create(const QString& dir, const DemoOptions& options, QText
     const QDate today = options.today.isValid() ? options.today : QDate::currentDate();
     const int year = today.year();
     const std::int32_t todayNumber = year * 10000 + today.month() * 100 + today.day();
-    PendingFile pending(dir);
+    db::PendingFile pending(dir, db::PendingFile::Placing::NewOnly, refuseExisting);
     const QString build = pending.buildPath();
     if (!QDir().mkpath(build))
         throw AdminError(QDir::toNativeSeparators(dir) + QStringLiteral(" cannot be created"));

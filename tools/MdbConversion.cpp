@@ -1,8 +1,8 @@
 #include "MdbConversion.h"
 #include "AdminError.h"
+#include "core/db/PendingFile.h"
 #include "JetFile.h"
 #include "JetTableCopy.h"
-#include "PendingFile.h"
 #include "core/UserPasswords.h"
 #include "core/db/Connection.h"
 #include "core/db/DatabaseFiles.h"
@@ -149,7 +149,7 @@ void MdbConversion::convertInto(JetFile& source, const QString& buildPath, const
 
 void MdbConversion::convertFile(const QString& source, const QString& destination, TargetKind kind)
 {
-    PendingFile target(destination);
+    db::PendingFile target(destination, db::PendingFile::Placing::NewOnly, refuseExisting);
     JetFile jet(source);
     convertInto(jet, target.buildPath(), shown(target.finalPath()), kind);
     target.moveIntoPlace();
@@ -186,9 +186,9 @@ void MdbConversion::convertYear(const QString& sourceDir, const QString& destDir
     if (!QDir().mkpath(destDir))
         throw AdminError(shown(destDir) + QStringLiteral(" cannot be created"));
 
-    std::vector<std::unique_ptr<PendingFile>> targets;
+    std::vector<std::unique_ptr<db::PendingFile>> targets;
     for (size_t i = 0; i < parts.size(); ++i) {
-        targets.push_back(std::make_unique<PendingFile>(parts[i].destination));
+        targets.push_back(std::make_unique<db::PendingFile>(parts[i].destination, db::PendingFile::Placing::NewOnly, refuseExisting));
         const QString shownName = shown(parts[i].destination);
         if (sources[i]) {
             convertInto(*sources[i], targets.back()->buildPath(), shownName, parts[i].kind);

@@ -1,6 +1,5 @@
 #include "YearCreation.h"
 #include "AdminError.h"
-#include "PendingFile.h"
 #include "core/UserPasswords.h"
 #include "core/db/DatabaseFiles.h"
 #include "core/db/DbError.h"

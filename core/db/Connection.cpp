@@ -115,6 +115,16 @@ std::uint64_t Connection::registryGeneration()
     return registry().generation;
 }
 
+bool Connection::isOpen(const QString& path)
+{
+    const QString key = canonical(path);
+    if (key.isEmpty())
+        return false;
+    const Registry& r = registry();
+    const auto attached = r.attachments.constFind(key);
+    return !r.mains.value(key).expired() || (attached != r.attachments.constEnd() && !attached->connection.expired());
+}
+
 Connection::Connection(Private, sqlite3* db, const QString& canonicalPath) : db_(db), path_(canonicalPath)
 {
     sqlite3_busy_timeout(db_, 2000);

@@ -41,6 +41,8 @@ public:
     static Target resolve(const QString& path);
     // Changes whenever an attachment is made or dropped; a holder of a Target resolves again then.
     static std::uint64_t registryGeneration();
+    // Whether the program holds the file at path open, as a connection's own file or attached.
+    static bool isOpen(const QString& path);
 
     Connection(Private, sqlite3* db, const QString& canonicalPath);
     ~Connection();

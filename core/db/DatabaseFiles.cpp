@@ -1,7 +1,7 @@
 #include "DatabaseFiles.h"
 #include "DbError.h"
+#include "PendingFile.h"
 #include "SqliteError.h"
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,24 +104,9 @@ void DatabaseFiles::createDatabaseFile(const QString& path, DatabaseKind kind)
                           .arg(QDir::toNativeSeparators(target.absolutePath())),
                       SQLITE_CANTOPEN);
     // Built under a passing name and renamed at the end, so a failure leaves no half-made file.
-    const QString building = target.absoluteFilePath() + QStringLiteral(".creating-%1").arg(QCoreApplication::applicationPid());
-    QFile::remove(building);
-    try {
-        writeSchema(building, kind);
-    } catch (...) {
-        QFile::remove(building);
-        QFile::remove(building + QLatin1String("-journal"));
-        throw;
-    }
-    if (QFileInfo::exists(path)) {
-        QFile::remove(building);
-        refuseExisting(path);
-    }
-    if (!QFile::rename(building, path)) {
-        QFile::remove(building);
-        throw DbError(QStringLiteral("unable to create database file %1").arg(QDir::toNativeSeparators(path)),
-                      SQLITE_CANTOPEN);
-    }
+    PendingFile building(path, PendingFile::Placing::NewOnly, refuseExisting);
+    writeSchema(building.buildPath(), kind);
+    building.moveIntoPlace();
 }
 
 QStringList DatabaseFiles::createYearFiles(const QString& dataDir, int year)

@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 #include "PrinterChoiceDialog.h"
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QPrinterInfo>
 
@@ -46,10 +47,11 @@ QString qtFilterEntry(QString description, const QString& patterns)
     description = description.trimmed();
     if (qtPatterns.isEmpty())
         return description;
-    // Qt reads the patterns from the last bracket of the entry, so keep a description that already ends in them.
-    if (description.endsWith(QLatin1Char('(') + qtPatterns + QLatin1Char(')')))
+    // Qt reads the patterns from the last bracket of the entry, so keep a description that already ends in them
+    // (in any letter case: the dialog's filters ignore it).
+    if (description.endsWith(QLatin1Char('(') + qtPatterns + QLatin1Char(')'), Qt::CaseInsensitive))
         return description;
-    if (description.endsWith(QLatin1Char('(') + patterns.trimmed() + QLatin1Char(')')))
+    if (description.endsWith(QLatin1Char('(') + patterns.trimmed() + QLatin1Char(')'), Qt::CaseInsensitive))
         description.chop(patterns.trimmed().size() + 2);
     return description.trimmed() + QStringLiteral(" (") + qtPatterns + QLatin1Char(')');
 }
@@ -120,10 +122,18 @@ std::unique_ptr<QFileDialog> QtDialogs::buildFileDialog(const FileDialogRequest&
                                                         QWidget* parent)
 {
     auto dialog = std::make_unique<QFileDialog>(parent, request.title, request.directory);
+    // Qt's own dialog on every platform, with filters that ignore letter case: "*.db" offers "KOV2026.DB".
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive);
     dialog->setAcceptMode(mode);
-    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    if (!request.filter.isEmpty())
+    const bool existing = mode == QFileDialog::AcceptOpen && request.mustExist;
+    dialog->setFileMode(existing ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!request.filter.isEmpty()) {
         dialog->setNameFilter(qtFileFilter(request.filter));
+        const QStringList entries = dialog->nameFilters();
+        if (request.firstFilter > 0 && request.firstFilter < entries.size())
+            dialog->selectNameFilter(entries[request.firstFilter]);
+    }
     if (!request.fileName.isEmpty())
         dialog->selectFile(request.fileName);
     return dialog;

@@ -1,8 +1,13 @@
 #include "../core/MainWindowDriver.h"
 #include "app/TaskForms.h"
+#include "core/db/DatabaseCopy.h"
 #include "core/db/DatabaseFiles.h"
+#include "../core/DbTestFixture.h"
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -19,6 +24,9 @@ private slots:
     void administrationPathsOpenTheirForms_data();
     void administrationPathsOpenTheirForms();
     void operatorListEndsTheProgramForAUserNoLongerDefined();
+    void databaseItemsOpenTheirForms_data();
+    void databaseItemsOpenTheirForms();
+    void restoreOverTheMainDatabaseKeepsItAndLogsInTheRestoredFile();
 };
 
 namespace {
@@ -29,7 +37,8 @@ struct ProgramHub {
     std::unique_ptr<MainForm> window;
     int endCalls = 0;
 
-    explicit ProgramHub(const QString& userCode = QStringLiteral("001"))
+    // A clock that moves on is needed where the audit writer must write a row.
+    explicit ProgramHub(const QString& userCode = QStringLiteral("001"), const Clock* clock = nullptr)
         : f(userCode, userCode == QLatin1String("000") ? 0 : 3)
     {
         f.addAllTasks();
@@ -37,7 +46,8 @@ struct ProgramHub {
         f.state.MergedDbPath = db::DatabaseFiles::mergedDbPath(f.files.dataDir(), 2026);
         registerTaskForms(forms);
         window = std::make_unique<MainForm>(
-            MainFormServices{f.state, f.dialogs, f.clock, f.cursor, f.printer, forms, [this] { ++endCalls; }, {}, {}});
+            MainFormServices{f.state, f.dialogs, clock ? *clock : f.clock, f.cursor, f.printer, forms,
+                             [this] { ++endCalls; }, {}, {}});
     }
 };
 
@@ -145,6 +155,70 @@ void TaskFormsTest::operatorListEndsTheProgramForAUserNoLongerDefined()
     choose(*hub.window, QStringLiteral("Create_0"));
     QVERIFY(hub.f.dialogs.allAnswered());
     QCOMPARE(hub.endCalls, 1);
+}
+
+void TaskFormsTest::databaseItemsOpenTheirForms_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("backup") << "Backup Database" << "Database Backup" << "000";
+    QTest::newRow("restore") << "Restore Database" << "Restore Database" << "001";
+    QTest::newRow("pack") << "Pack Database" << "Database Packing" << "002";
+}
+
+void TaskFormsTest::databaseItemsOpenTheirForms()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    QFETCH(QString, code);
+    ProgramHub hub;
+    QString shown;
+    QString taskCode;
+    QTimer::singleShot(0, [&] { taskCode = hub.f.state.CurrentTaskCode; });
+    closeWhenShown(shown, QStringLiteral("MainMenu"));
+    choose(*hub.window, QStringLiteral("Image0_0/") + item);
+    QCOMPARE(shown, caption);
+    QCOMPARE(taskCode, code);
+}
+
+// The restore replaces the main database the main window works on: the replaced file is kept
+// whole beside it, and the audit row of the restore lands in the restored file.
+void TaskFormsTest::restoreOverTheMainDatabaseKeepsItAndLogsInTheRestoredFile()
+{
+    TickingClock clock;
+    ProgramHub hub(QStringLiteral("001"), &clock);
+    const QString mainDb = hub.f.files.mainDb();
+    const QString backup = hub.f.files.dataDir() + QStringLiteral("June.Bck");
+    db::backupDatabase(mainDb, backup);
+    hub.f.files.addTask(QStringLiteral("999"), QStringLiteral("1111111111"));
+    const QByteArray before = hub.f.files.mainDbBytes();
+
+    hub.f.dialogs.expectMessage(Message{mainDb + QStringLiteral(" exists;  Over-Write it?"),
+                                        QStringLiteral("Message Screen"), MessageButtons::YesNo, MessageIcon::None},
+                                MessageAnswer::Yes);
+    QString line;
+    QTimer::singleShot(0, [&] {
+        QWidget* form = QApplication::activeModalWidget();
+        QVERIFY(form);
+        form->findChild<QLineEdit*>(QStringLiteral("SourceName"))->setText(backup);
+        form->findChild<QPushButton*>(QStringLiteral("Restore"))->click();
+        line = form->findChild<QLabel*>(QStringLiteral("UpdateMessage"))->text();
+        form->findChild<QPushButton*>(QStringLiteral("PrevScrn"))->click();
+    });
+    choose(*hub.window, QStringLiteral("Image0_0/Restore Database"));
+    QVERIFY(hub.f.dialogs.allAnswered());
+
+    const QStringList kept = QDir(hub.f.files.dataDir()).entryList({QStringLiteral("Kov2026.db.before-restore-*")});
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(line, QStringLiteral("Database Restore completed; the replaced file is kept as ") + mainDb
+                       + QStringLiteral(".before-restore-") + kept.first().section(u'-', -2));
+    QFile keptFile(hub.f.files.dataDir() + kept.first());
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), before);
+    QCOMPARE(hub.f.auditCodes(), QStringList{"001"});
+    QCOMPARE(YearFixture::column(mainDb, QStringLiteral("SELECT count(*) FROM Tasks WHERE TaskCode_Tc = '999'")),
+             QStringList{"0"});
 }
 
 QTEST_MAIN(TaskFormsTest)

@@ -1,6 +1,7 @@
 #include "platform/qt/PrinterChoiceDialog.h"
 #include "platform/qt/PrinterSettings.h"
 #include "platform/qt/QtDialogs.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -47,6 +48,9 @@ private slots:
     void fileFiltersInQtForm_data();
     void fileFiltersInQtForm();
     void fileDialogIsBuiltAsAsked();
+    void fileDialogOffersTheEntryAsked_data();
+    void fileDialogOffersTheEntryAsked();
+    void fileFiltersIgnoreLetterCase();
     void fileDialogsReturnTheChosenPathOrNothing_data();
     void fileDialogsReturnTheChosenPathOrNothing();
     void fontDialogStartsAtTheCurrentFont();
@@ -173,6 +177,8 @@ void TestQtDialogs::fileFiltersInQtForm_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("qtFilter");
     QTest::newRow("description naming its pattern") << "Database (*.Mdb)|*.Mdb" << "Database (*.Mdb)";
+    QTest::newRow("description naming its pattern in other letters") << "Backup Files (*.Bck)|*.bck"
+                                                                      << "Backup Files (*.Bck)";
     QTest::newRow("bare description") << "Databases|*.Mdb" << "Databases (*.Mdb)";
     QTest::newRow("several patterns") << "Text (*.txt;*.doc)|*.txt;*.doc" << "Text (*.txt *.doc)";
     QTest::newRow("two entries") << "Backup|*.Bck|All Files (*.*)|*.*" << "Backup (*.Bck);;All Files (*.*)";
@@ -203,6 +209,58 @@ void TestQtDialogs::fileDialogIsBuiltAsAsked()
     const auto save = QtDialogs::buildFileDialog(request, QFileDialog::AcceptSave);
     QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(save->fileMode(), QFileDialog::AnyFile);
+
+    // An open dialog that takes any name typed: "Open" still, but the file need not exist.
+    FileDialogRequest anyName = request;
+    anyName.mustExist = false;
+    const auto openAny = QtDialogs::buildFileDialog(anyName, QFileDialog::AcceptOpen);
+    QCOMPARE(openAny->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(openAny->fileMode(), QFileDialog::AnyFile);
+    QVERIFY(openAny->testOption(QFileDialog::DontUseNativeDialog));
+}
+
+void TestQtDialogs::fileDialogOffersTheEntryAsked_data()
+{
+    QTest::addColumn<int>("firstFilter");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("first entry by default") << 0 << "Backup Files (*.Bck)";
+    QTest::newRow("second entry") << 1 << "Database files (*.db)";
+    QTest::newRow("last entry") << 2 << "All Files (*.*)";
+    QTest::newRow("no such entry: the first") << 3 << "Backup Files (*.Bck)";
+}
+
+void TestQtDialogs::fileDialogOffersTheEntryAsked()
+{
+    QFETCH(int, firstFilter);
+    QFETCH(QString, offered);
+    FileDialogRequest request{QStringLiteral("Select/Enter Source Database Filename"),
+                              QStringLiteral("Backup Files (*.Bck)|*.bck|Database files (*.db)|*.db|All Files (*.*)|*.*"),
+                              {}, {}};
+    request.firstFilter = firstFilter;
+    const auto dialog = QtDialogs::buildFileDialog(request, QFileDialog::AcceptOpen);
+    QCOMPARE(dialog->selectedNameFilter(), offered);
+}
+
+void TestQtDialogs::fileFiltersIgnoreLetterCase()
+{
+    QTemporaryDir dir;
+    for (const char* name : {"KOV2026.DB", "Kov2025.db", "June.Bck", "notes.txt"}) {
+        QFile f(QDir(dir.path()).filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    FileDialogRequest request{QStringLiteral("Select Database"), QStringLiteral("Database files (*.db)|*.db"),
+                              dir.path(), {}};
+    const auto dialog = QtDialogs::buildFileDialog(request, QFileDialog::AcceptOpen);
+    auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    QVERIFY(view);
+    const auto shownNames = [view] {
+        QStringList names;
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            names << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(shownNames(), (QStringList{"KOV2026.DB", "Kov2025.db"}));
 }
 
 void TestQtDialogs::fileDialogsReturnTheChosenPathOrNothing_data()

@@ -1,0 +1,86 @@
+#pragma once
+#include "core/Kov1State.h"
+#include "platform/Clock.h"
+#include "platform/Cursor.h"
+#include "platform/Dialogs.h"
+#include <QString>
+
+namespace talvern {
+
+// The three forms that work on a database file as a whole.
+enum class DatabaseFileJob { Backup, Restore, Pack };
+// The form's two boxes, numbered as the browse and check routines take them.
+enum class FileBox { Source = 1, Destination = 2 };
+
+// What the logic needs of its form.
+class DatabaseFileControls {
+public:
+    virtual ~DatabaseFileControls() = default;
+    virtual QString boxText(FileBox box) const = 0;
+    virtual void setBoxText(FileBox box, const QString& text) = 0;
+    // Shown at once: the line is on screen before any long work starts.
+    virtual void setUpdateMessage(const QString& text) = 0;
+    // Moves the focus into the box, which opens its file dialog.
+    virtual void focusBox(FileBox box) = 0;
+};
+
+// What differs between the backup, restore and packing forms.
+struct DatabaseFileLook {
+    const char* formName;
+    QString caption;
+    const char* okName;         // the "&OK" button's name
+    QString destinationCaption;
+};
+const DatabaseFileLook& databaseFileLook(DatabaseFileJob job);
+
+// The backup (BckForm), restore (ResForm) and packing (PackForm) of a database file: the file
+// dialogs of the two boxes with their checks, and the tests and the work of "&OK".
+//
+// Nothing is deleted before its replacement is complete and checked: the copy is written under a
+// passing name, checked, and renamed over the destination in one step (core/db's DatabaseCopy).
+// One file is recognised under different names (letter case, canonical path, device and inode),
+// so a copy onto its own source is refused and a pack onto it works in place.
+class DatabaseFileTask {
+public:
+    DatabaseFileTask(DatabaseFileJob job, Kov1State& state, Dialogs& dialogs, Cursor& cursor, const Clock& clock,
+                     DatabaseFileControls& controls);
+
+    static constexpr int MaxPackNames = 999;
+    static const QString BackupFilter;
+
+    // The defaults when the form loads.
+    void load();
+    // The file dialog of a box, then the check of the name chosen; a name that cannot be used is
+    // reported, the box reset and the dialog shown again, until a usable name or Cancel.
+    void browse(FileBox box);
+    // "&OK": the tests in order, each failing one ending the click with its message; then the work.
+    void ok();
+
+    DatabaseFileJob job() const { return job_; }
+
+private:
+    bool checkChosen(FileBox box);
+    void runBackupOrRestore(const QString& source, const QString& destination);
+    void runPack(const QString& source, const QString& destination);
+    bool refusedAsSource(const QString& source);
+    bool refusedAsHeld(const QString& path);
+    bool declinedOverwrite(const QString& destination);
+    void tell(const QString& text) { dialogs_.inform(text); }
+
+    DatabaseFileJob job_;
+    Kov1State& state_;
+    Dialogs& dialogs_;
+    Cursor& cursor_;
+    const Clock& clock_;
+    DatabaseFileControls& controls_;
+};
+
+// Whether two names are one file: the same text but for letter case, the same canonical path, or
+// the same device and inode.
+bool isSameFile(const QString& a, const QString& b);
+
+// Creates the first free "PackPack.<n>" (n from 1 to max) in folder, exclusively, as an empty file;
+// an empty text when every name is taken. db::DbError when a name cannot be created for another reason.
+QString reservePackName(const QString& folder, int max = DatabaseFileTask::MaxPackNames);
+
+} // namespace talvern

@@ -1,0 +1,145 @@
+#pragma once
+#include "../core/DbTestFixture.h"
+#include "../tools/MdbSamples.h"
+#include "admin/forms/BckForm.h"
+#include "admin/forms/PackForm.h"
+#include "admin/forms/ResForm.h"
+#include "core/db/DatabaseCopy.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <unistd.h>
+
+// A data directory with the year's files and a few others, and one of the three database-file
+// forms over it, shown and active, with scripted dialogs.
+//
+// Names used by the tables of cases: "main" (the main database, the forms' default), "datn",
+// "backup" (a backup of the main database, with fewer rows), "text", "access", "damaged",
+// "new" (no file, in the data directory), "nofolder" (in a folder that does not exist),
+// "MAIN" (the main database's name in capitals), "main/." (the main database through "./"),
+// "link" (a hard link to the main database), "gone" (no file), "" (a blank box).
+struct DatabaseFileFixture {
+    YearFixture year;
+    talvern::Kov1State state;
+    talvern::ScriptedDialogs dialogs;
+    talvern::PlainCursor cursor;
+    talvern::FixedClock clock;
+    std::unique_ptr<talvern::DatabaseFileForm> form;
+
+    explicit DatabaseFileFixture(talvern::DatabaseFileJob job)
+    {
+        state.MainDbPath = year.mainDb;
+        state.AppDir = year.dir.path() + QLatin1Char('/');
+        state.NewLine = QStringLiteral("\r\n");
+        addSuppliers(year.mainDb, 3);
+        talvern::db::backupDatabase(year.mainDb, path("backup"));
+        addSuppliers(year.mainDb, 2);
+        QVERIFY(write(path("text"), "a text file, not a database\n"));
+        QVERIFY(QFile::copy(mdbSample("DateTestDatabase.mdb"), path("access")));
+        QVERIFY(QFile::copy(year.mainDb, path("damaged")));
+        damage(path("damaged"));
+        QVERIFY(::link(QFile::encodeName(year.mainDb).constData(), QFile::encodeName(path("link")).constData()) == 0);
+        letGo();
+        open(job);
+    }
+
+    void open(talvern::DatabaseFileJob job)
+    {
+        using talvern::DatabaseFileJob;
+        switch (job) {
+        case DatabaseFileJob::Backup: form = std::make_unique<talvern::BckForm>(state, dialogs, cursor, clock); break;
+        case DatabaseFileJob::Restore: form = std::make_unique<talvern::ResForm>(state, dialogs, cursor, clock); break;
+        case DatabaseFileJob::Pack: form = std::make_unique<talvern::PackForm>(state, dialogs, cursor, clock); break;
+        }
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        settle();
+    }
+
+    QString path(const QString& name) const
+    {
+        const QDir dir(year.dir.path());
+        if (name == u"main")
+            return year.mainDb;
+        if (name == u"datn")
+            return year.datn;
+        if (name == u"MAIN")
+            return dir.filePath(QStringLiteral("KOV2026.DB"));
+        if (name == u"main/.")
+            return dir.path() + QStringLiteral("/./Kov2026.db");
+        if (name == u"nofolder")
+            return dir.filePath(QStringLiteral("nowhere/June.Bck"));
+        if (name.isEmpty())
+            return {};
+        static const QHash<QString, QString> files{{"backup", "June.Bck"}, {"text", "notes.txt"},
+                                                   {"access", "Kov2019.Mdb"}, {"damaged", "Damaged.Bck"},
+                                                   {"new", "July.Bck"},       {"link", "Kov-link.db"},
+                                                   {"gone", "Gone.db"}};
+        return dir.filePath(files.value(name, name));
+    }
+
+    QLineEdit* box(const char* name) const { return form->findChild<QLineEdit*>(QLatin1String(name)); }
+    QLineEdit* source() const { return box("SourceName"); }
+    QLineEdit* destination() const { return box("DestinationName"); }
+    QString line() const { return form->findChild<QLabel*>(QStringLiteral("UpdateMessage"))->text(); }
+    QPushButton* button(const QString& name) const { return form->findChild<QPushButton*>(name); }
+    QPushButton* ok() const
+    {
+        for (const char* name : {"BackUp", "Restore", "Compact"})
+            if (auto* b = button(QLatin1String(name)))
+                return b;
+        return nullptr;
+    }
+
+    void clickOk()
+    {
+        QTest::mouseClick(ok(), Qt::LeftButton);
+        settle();
+    }
+    // Runs what the form has queued: the dialogs it opens after a focus move or a click.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    // Lets go of every shared connection on the data directory's files.
+    void letGo() const
+    {
+        for (const QString& p : QDir(year.dir.path()).entryList(QDir::Files))
+            if (talvern::db::Connection::isOpen(QDir(year.dir.path()).filePath(p)))
+                talvern::db::Connection::open(QDir(year.dir.path()).filePath(p)).reset();
+    }
+
+    static int suppliers(const QString& path)
+    {
+        const int n = YearFixture::column(path, QStringLiteral("SELECT count(*) FROM Suppliers")).value(0).toInt();
+        talvern::db::Connection::open(path).reset();
+        return n;
+    }
+    static void addSuppliers(const QString& path, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            YearFixture::sql(path, QStringLiteral("INSERT INTO Suppliers (SupplierCode_S) VALUES ('S%1')").arg(i));
+        talvern::db::Connection::open(path).reset();
+    }
+    static bool write(const QString& path, const QByteArray& content)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
+    }
+    // Overwrites the second page (the first table's root) with other bytes.
+    static void damage(const QString& path)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(4096));
+        f.write(QByteArray(4096, '\x5a'));
+    }
+};
