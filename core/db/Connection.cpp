@@ -1,6 +1,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "LayoutUpgrade.h"
+#include "LockWait.h"
 #include "Schema.h"
 #include "SqliteError.h"
 #include <QDir>
@@ -117,7 +118,7 @@ std::uint64_t Connection::registryGeneration()
 
 Connection::Connection(Private, sqlite3* db, const QString& canonicalPath) : db_(db), path_(canonicalPath)
 {
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, LockWait::UsualTimeoutMs);
 }
 
 Connection::~Connection()
