@@ -29,6 +29,22 @@ struct LockWaitScope {
     }
 };
 
+// Both files' bytes when made; same() fails the test when either has changed since.
+struct BothFiles {
+    explicit BothFiles(const LoadRunFixture& f)
+        : f_(f), datn_(YearFixture::bytes(f.year.datn)), mdan_(YearFixture::bytes(f.year.mdan))
+    {
+    }
+    bool same() const
+    {
+        return YearFixture::bytes(f_.year.datn) == datn_ && YearFixture::bytes(f_.year.mdan) == mdan_;
+    }
+
+private:
+    const LoadRunFixture& f_;
+    QByteArray datn_, mdan_;
+};
+
 QString fileOf(const LoadRunFixture& f, const QString& which)
 {
     return which == u"DATN" ? f.year.datn : f.year.mdan;
@@ -95,8 +111,7 @@ private slots:
         QFETCH(QString, file);
         LoadRunFixture f;
         seedBoth(f, 3);
-        const QByteArray datnBefore = YearFixture::bytes(f.year.datn);
-        const QByteArray mdanBefore = YearFixture::bytes(f.year.mdan);
+        const BothFiles before(f);
         {
             DbHolder other(fileOf(f, file), "write");
             QVERIFY(other.holding());
@@ -106,8 +121,7 @@ private slots:
                                       .arg(QDir::toNativeSeparators(fileOf(f, file)))));
             QVERIFY(!f.writer.inLoadRun());
         }
-        QCOMPARE(YearFixture::bytes(f.year.datn), datnBefore);
-        QCOMPARE(YearFixture::bytes(f.year.mdan), mdanBefore);
+        QVERIFY(before.same());
         // Once the other program is done, the same run goes through.
         QVERIFY(f.writer.InitLoadRun(LoadRunFixture::choices(true, {0})));
         f.writer.WriteValidCard(card(ReceiptCard), CardDataType::Receipt, "R0001Z1", "AB");
@@ -123,8 +137,7 @@ private slots:
         db::LockWait::setCommitPatience(std::chrono::milliseconds(300));
         LoadRunFixture f;
         seedBoth(f, 1);
-        const QByteArray datnBefore = YearFixture::bytes(f.year.datn);
-        const QByteArray mdanBefore = YearFixture::bytes(f.year.mdan);
+        const BothFiles before(f);
         {
             DbHolder reader(f.year.mdan, "read");
             QVERIFY(reader.holding());
@@ -134,8 +147,7 @@ private slots:
             QVERIFY(throwsDbError([&] { f.writer.finishLoadRun(); }, 5, QDir::toNativeSeparators(f.year.mdan)));
             QVERIFY(!f.writer.inLoadRun());
         }
-        QCOMPARE(YearFixture::bytes(f.year.datn), datnBefore);
-        QCOMPARE(YearFixture::bytes(f.year.mdan), mdanBefore);
+        QVERIFY(before.same());
     }
 
     void damagedFileIsRefusedBeforeAnyWrite_data()
@@ -151,8 +163,7 @@ private slots:
         seedBoth(f, 300);
         const QString damaged = fileOf(f, file);
         QVERIFY(damageLastPage(damaged));
-        const QByteArray datnBefore = YearFixture::bytes(f.year.datn);
-        const QByteArray mdanBefore = YearFixture::bytes(f.year.mdan);
+        const BothFiles before(f);
 
         QString message;
         try {
@@ -166,8 +177,7 @@ private slots:
         QVERIFY2(message.endsWith(QStringLiteral("). Nothing was changed; restore the file from a backup.")),
                  qPrintable(message));
         QVERIFY(!f.writer.inLoadRun());
-        QCOMPARE(YearFixture::bytes(f.year.datn), datnBefore);
-        QCOMPARE(YearFixture::bytes(f.year.mdan), mdanBefore);
+        QVERIFY(before.same());
     }
 
     // The check runs before the first write of the program run, not before every run.
@@ -188,16 +198,14 @@ private slots:
     {
         LoadRunFixture f;
         seedBoth(f, 5);
-        const QByteArray datnBefore = YearFixture::bytes(f.year.datn);
-        const QByteArray mdanBefore = YearFixture::bytes(f.year.mdan);
+        const BothFiles before(f);
         QVERIFY(f.writer.InitLoadRun(LoadRunFixture::choices(true, {0})));
         f.writer.WriteValidCard(card(ReceiptCard), CardDataType::Receipt, "R0001Z1", "AB");
         QVERIFY(f.writer.InitLoadRun(LoadRunFixture::choices(true, {0, 1, 2, 3, 4})));
         f.writer.WriteValidCard(card(ReceiptCard), CardDataType::Receipt, "R0002Z1", "AB");
         f.writer.abandonLoadRun();
         QVERIFY(!f.writer.inLoadRun());
-        QCOMPARE(YearFixture::bytes(f.year.datn), datnBefore);
-        QCOMPARE(YearFixture::bytes(f.year.mdan), mdanBefore);
+        QVERIFY(before.same());
     }
 };
 
