@@ -75,9 +75,10 @@ std::vector<const TaskAccessEntry*> AccessRights::deniedEntries(int accessLevel,
 {
     std::vector<const TaskAccessEntry*> denied;
     for (const TaskRow& row : rows) {
-        if (accessLevel < 0 || row.AccessCodes_Tc.size() <= accessLevel)
+        if (accessLevel < 0)
             continue;
-        if (row.AccessCodes_Tc.at(accessLevel) != u'0')
+        // A level with no character of its own is not granted the task.
+        if (row.AccessCodes_Tc.size() > accessLevel && row.AccessCodes_Tc.at(accessLevel) != u'0')
             continue;
         for (const TaskAccessEntry& e : table()) {
             if (e.code == row.TaskCode_Tc)
@@ -97,8 +98,11 @@ AccessDenials AccessRights::deny(Kov1State& state, const std::vector<const TaskA
         if (e->marksCell) {
             const int a = e->code.at(0).digitValue(), b = e->code.at(1).digitValue(), c = e->code.at(2).digitValue();
             state.DeniedTasks[a][b][c] = 1;
+        } else if (!e->menuItems.isEmpty() || !e->picture.isEmpty()) {
+            state.DeniedUncelledCodes << e->code;
         }
     }
+    state.DeniedUncelledCodes.removeDuplicates();
     denials.menuItems.removeDuplicates();
     denials.pictures.removeDuplicates();
     return denials;
@@ -107,6 +111,7 @@ AccessDenials AccessRights::deny(Kov1State& state, const std::vector<const TaskA
 AccessDenials AccessRights::compute(Kov1State& state, Dialogs& dialogs)
 {
     state.DeniedTasks = {};
+    state.DeniedUncelledCodes.clear();
     if (state.isSystemLogin() || state.AccessLevel == 0)
         return {};
 
@@ -122,6 +127,17 @@ AccessDenials AccessRights::compute(Kov1State& state, Dialogs& dialogs)
         return deny(state, all);
     }
     return deny(state, deniedEntries(state.AccessLevel, rows));
+}
+
+bool AccessRights::deniesControl(const Kov1State& state, const QString& control, const QString& taskCode)
+{
+    if (!taskCode.isEmpty() && state.isDenied(taskCode))
+        return true;
+    for (const TaskAccessEntry& e : table()) {
+        if ((e.menuItems.contains(control) || e.picture == control) && state.isDenied(e.code))
+            return true;
+    }
+    return false;
 }
 
 std::vector<TaskRow> AccessRights::readTasks(const QString& mainDbPath)

@@ -35,7 +35,7 @@ public:
     static const std::vector<TaskAccessEntry>& table();
 
     // The entries of the table that the rows deny to an access level: the level's character of
-    // AccessCodes_Tc is "0" and the code is one of the table's, exactly.
+    // AccessCodes_Tc is "0", or missing, and the code is one of the table's, exactly.
     static std::vector<const TaskAccessEntry*> deniedEntries(int accessLevel, const std::vector<TaskRow>& rows);
 
     // Resets DeniedTasks; for a restricted user reads Tasks of the main database, marks the cells of
@@ -44,6 +44,10 @@ public:
     static AccessDenials compute(Kov1State& state, Dialogs& dialogs);
     // Marks the cells and collects the controls of the given entries.
     static AccessDenials deny(Kov1State& state, const std::vector<const TaskAccessEntry*>& entries);
+
+    // True when the control, or the task code it records, belongs to a task denied to the user:
+    // the main window then runs nothing, whichever menu item, picture or list item asked.
+    static bool deniesControl(const Kov1State& state, const QString& control, const QString& taskCode);
 
     // Reads TaskCode_Tc and AccessCodes_Tc of every row; a row that fails to read is passed over.
     // Throws db::DbError when the table cannot be opened.

@@ -25,6 +25,9 @@ struct Kov1State {
     std::int16_t SubSystemNo = 0;
     // DeniedTasks[a][b][c] is 1 when the task with code digits a, b, c is denied.
     std::array<std::array<std::array<std::int16_t, 9>, 9>, 4> DeniedTasks{};
+    // Denied task codes that mark no cell ("010" Set Font, "060" Load Help Messages, ...): the main
+    // window still refuses to run them, whatever asks.
+    QStringList DeniedUncelledCodes;
 
     // Audit stamp.
     QString CurrentTaskCode;
@@ -55,7 +58,9 @@ struct Kov1State {
 
     bool isDenied(const QString& taskCode) const
     {
-        if (taskCode.size() < 3)
+        if (DeniedUncelledCodes.contains(taskCode))
+            return true;
+        if (taskCode.size() != 3)
             return false;
         const int a = taskCode[0].digitValue(), b = taskCode[1].digitValue(), c = taskCode[2].digitValue();
         if (a < 0 || a > 3 || b < 0 || b > 8 || c < 0 || c > 8)

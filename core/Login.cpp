@@ -35,6 +35,7 @@ Login::Login(Kov1State& state, Dialogs& dialogs, const Clock& clock, Cursor& cur
     : state_(state), dialogs_(dialogs), clock_(clock), cursor_(cursor), dataDirectory_(std::move(dataDirectory)),
       endProgram_(std::move(endProgram))
 {
+    UserPasswords::prepareNobody();
 }
 
 bool Login::attempt(const LoginEntries& entries, const InfoSink& showInfo)
@@ -123,6 +124,8 @@ bool Login::CheckPassword(const LoginEntries& entries, const LoginSystemVariable
     TableAccess users;
     users.Open(state_.MainDbPath, QStringLiteral("SELECT * FROM Users WHERE Surname_U = ?"), {db::text(surname)});
     if (users.EndOfSet()) {
+        // As slow as a wrong password, so the answer's delay does not tell which surnames exist.
+        UserPasswords::matchesNobody(entries.password);
         dialogs_.inform(QStringLiteral("Surname not defined"));
         return false;
     }

@@ -1,4 +1,6 @@
 #include "PasswordCipher.h"
+#include <QByteArrayList>
+#include <atomic>
 #include <mutex>
 #include <sodium.h>
 #include <stdexcept>
@@ -16,7 +18,29 @@ void initialiseSodium()
     });
 }
 
+std::atomic<int> verifications{0};
+std::mutex lastSettingsMutex;
+QString lastSettings;
+
+// The hash text up to its salt: algorithm, version and cost.
+QString settingsOf(const QByteArray& hash)
+{
+    const QList<QByteArray> parts = hash.split('$');
+    return parts.size() >= 4 ? QString::fromLatin1(parts.mid(0, 4).join('$')) : QString();
+}
+
 } // namespace
+
+int PasswordCipher::verificationCount()
+{
+    return verifications.load();
+}
+
+QString PasswordCipher::lastVerifiedSettings()
+{
+    const std::lock_guard lock(lastSettingsMutex);
+    return lastSettings;
+}
 
 QString PasswordCipher::Encrypt(const QString& plain)
 {
@@ -37,6 +61,11 @@ bool PasswordCipher::Verify(const QString& plain, const QString& stored)
     if (hash.size() >= crypto_pwhash_STRBYTES)
         return false;
     initialiseSodium();
+    ++verifications;
+    {
+        const std::lock_guard lock(lastSettingsMutex);
+        lastSettings = settingsOf(hash);
+    }
     const QByteArray bytes = plain.toUtf8();
     return crypto_pwhash_str_verify(hash.constData(), bytes.constData(),
                                     static_cast<unsigned long long>(bytes.size())) == 0;

@@ -14,6 +14,11 @@ public:
     // Constant-time check of a typed secret against a stored hash; false for an empty or
     // unusable stored value.
     static bool Verify(const QString& plain, const QString& stored);
+
+    // How many hashes Verify has computed in this process, and the cost settings of the last one
+    // ("$argon2id$v=19$m=65536,t=2,p=1"): lets a test see that a check really paid for a hash.
+    static int verificationCount();
+    static QString lastVerifiedSettings();
 };
 
 } // namespace talvern

@@ -1,6 +1,7 @@
 #include "UserPasswords.h"
 #include "PasswordCipher.h"
 #include "db/TableAccess.h"
+#include <QUuid>
 #include <stdexcept>
 
 namespace talvern {
@@ -23,6 +24,27 @@ bool UserPasswords::isInitial(const QString& stored)
 bool UserPasswords::matches(const QString& typed, const QString& stored)
 {
     return PasswordCipher::Verify(typed, isInitial(stored) ? stored.mid(InitialPasswordMarker.size()) : stored);
+}
+
+namespace {
+
+const QString& nobodysHash()
+{
+    static const QString decoy = PasswordCipher::Encrypt(QUuid::createUuid().toString());
+    return decoy;
+}
+
+} // namespace
+
+bool UserPasswords::matchesNobody(const QString& typed)
+{
+    PasswordCipher::Verify(typed, nobodysHash());
+    return false;
+}
+
+void UserPasswords::prepareNobody()
+{
+    nobodysHash();
 }
 
 QString UserPasswords::systemLoginKey(const QString& typed)

@@ -21,6 +21,11 @@ public:
     static bool isInitial(const QString& stored);
     // Checks a typed password against Password_U, initial or not; false for an unusable value.
     static bool matches(const QString& typed, const QString& stored);
+    // Checks the typed password against the hash of nobody's password, made once per process at the
+    // cost of a real one: an unknown surname takes as long to refuse as a wrong password. False always.
+    static bool matchesNobody(const QString& typed);
+    // Makes that hash now, so that the first unknown surname costs no more than a later one.
+    static void prepareNobody();
 
     // The first 3 and the last 3 characters of a typed password (a shorter one taken whole for both).
     static QString systemLoginKey(const QString& typed);

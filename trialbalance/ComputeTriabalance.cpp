@@ -6,6 +6,7 @@
 #include "TrialBalanceError.h"
 #include "TriaBalanceTable.h"
 #include "core/Kov1State.h"
+#include "core/db/Currency.h"
 #include "core/db/DbError.h"
 #include "core/db/Transaction.h"
 #include "platform/Cursor.h"
@@ -79,6 +80,8 @@ TrialBalanceOutcome ComputeTriabalance(Kov1State& state, Dialogs& dialogs, Curso
         dialogs.inform(e.displayText(), {}, MessageIcon::Critical);
     } catch (const TrialBalanceError& e) {
         dialogs.inform(e.message(), {}, MessageIcon::Critical);
+    } catch (const CurrencyOverflow& e) {
+        dialogs.inform(QString::fromLatin1(e.what()) + QStringLiteral(" Nothing was stored."), {}, MessageIcon::Critical);
     }
     return TrialBalanceOutcome::Failed;
 }

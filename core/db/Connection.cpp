@@ -1,6 +1,7 @@
 #include "Connection.h"
 #include "DbError.h"
 #include "LayoutUpgrade.h"
+#include "LockWait.h"
 #include "Schema.h"
 #include "SqliteError.h"
 #include <QDir>
@@ -127,7 +128,7 @@ bool Connection::isOpen(const QString& path)
 
 Connection::Connection(Private, sqlite3* db, const QString& canonicalPath) : db_(db), path_(canonicalPath)
 {
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, LockWait::UsualTimeoutMs);
 }
 
 Connection::~Connection()

@@ -4,19 +4,31 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace talvern {
 
+// Money arithmetic whose result leaves the range of Currency: a run that meets it stops and stores
+// nothing rather than carry on with a wrapped total.
+class CurrencyOverflow : public std::overflow_error {
+public:
+    CurrencyOverflow()
+        : std::overflow_error("An amount is out of range: a total went past plus or minus 922,337,203,685,477.58.")
+    {
+    }
+};
+
 // An exact money amount: a signed 64-bit count of ten-thousandths, as the old engine's Currency.
+// Addition, subtraction and multiplication that leave the range throw CurrencyOverflow.
 class Currency {
 public:
     static constexpr std::int64_t UnitsPerWhole = 10000;
 
     constexpr Currency() = default;
     static constexpr Currency fromUnits(std::int64_t units) { return Currency(units); }
-    static constexpr Currency fromCents(std::int64_t cents) { return Currency(cents * 100); }
-    static constexpr Currency fromWhole(std::int64_t whole) { return Currency(whole * UnitsPerWhole); }
+    static constexpr Currency fromCents(std::int64_t cents) { return Currency(checkedProduct(cents, 100)); }
+    static constexpr Currency fromWhole(std::int64_t whole) { return Currency(checkedProduct(whole, UnitsPerWhole)); }
 
     // "123", "-123.4567", " 12.5 " (blanks around allowed); "." is the only decimal point.
     // nullopt for anything else, or more than four decimals, or out of range.
@@ -43,17 +55,38 @@ public:
     // Grouped with "," and two decimals, as the reports' "###,###,###,##0.00".
     QString toGrouped() const;
 
-    constexpr Currency operator-() const { return Currency(-units_); }
-    constexpr Currency operator+(Currency o) const { return Currency(units_ + o.units_); }
-    constexpr Currency operator-(Currency o) const { return Currency(units_ - o.units_); }
-    constexpr Currency& operator+=(Currency o) { units_ += o.units_; return *this; }
-    constexpr Currency& operator-=(Currency o) { units_ -= o.units_; return *this; }
-    constexpr Currency operator*(std::int64_t n) const { return Currency(units_ * n); }
+    constexpr Currency operator-() const { return Currency(checkedDifference(0, units_)); }
+    constexpr Currency operator+(Currency o) const { return Currency(checkedSum(units_, o.units_)); }
+    constexpr Currency operator-(Currency o) const { return Currency(checkedDifference(units_, o.units_)); }
+    constexpr Currency& operator+=(Currency o) { return *this = *this + o; }
+    constexpr Currency& operator-=(Currency o) { return *this = *this - o; }
+    constexpr Currency operator*(std::int64_t n) const { return Currency(checkedProduct(units_, n)); }
     constexpr auto operator<=>(const Currency&) const = default;
     constexpr bool isZero() const { return units_ == 0; }
 
 private:
     constexpr explicit Currency(std::int64_t units) : units_(units) {}
+    static constexpr std::int64_t checkedSum(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_add_overflow(a, b, &r))
+            throw CurrencyOverflow();
+        return r;
+    }
+    static constexpr std::int64_t checkedDifference(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_sub_overflow(a, b, &r))
+            throw CurrencyOverflow();
+        return r;
+    }
+    static constexpr std::int64_t checkedProduct(std::int64_t a, std::int64_t b)
+    {
+        std::int64_t r = 0;
+        if (__builtin_mul_overflow(a, b, &r))
+            throw CurrencyOverflow();
+        return r;
+    }
     std::int64_t units_ = 0;
 };
 

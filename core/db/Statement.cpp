@@ -99,7 +99,7 @@ bool Statement::step()
     const int code = sqlite3_extended_errcode(db_);
     const QString message = QString::fromUtf8(sqlite3_errmsg(db_));
     sqlite3_reset(stmt_);
-    throw DbError(message, code);
+    throw sqliteError(db_, message, code);
 }
 
 void Statement::run()

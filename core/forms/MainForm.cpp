@@ -2,6 +2,7 @@
 #include "ApplyAccessRights.h"
 #include "HubPictures.h"
 #include "ShowHelpMessages.h"
+#include "core/AccessRights.h"
 #include "core/AlteredResults.h"
 #include "core/HubTable.h"
 #include "core/TaskStamp.h"
@@ -151,6 +152,8 @@ void MainForm::run(const QString& control)
     if (control.startsWith(u"Image0_"))
         List1->hide();
     Kov1State& state = s_.state;
+    if (AccessRights::deniesControl(state, control, item->taskCode))
+        return;
     try {
         if (item->stamps)
             stampTaskStart(state, s_.clock);
@@ -212,9 +215,11 @@ void MainForm::perform(const HubItem& item)
 
 void MainForm::listClicked()
 {
+    // With nothing selected nothing runs: reading it as item 0 would run a task the list may not offer.
     const QList<QListWidgetItem*> selected = List1->selectedItems();
-    const int digit = selected.isEmpty() ? 0 : HubTable::digitOf(selected.last()->text());
-    run(HubTable::listControl(pickType_, digit));
+    if (selected.isEmpty())
+        return;
+    run(HubTable::listControl(pickType_, HubTable::digitOf(selected.last()->text())));
 }
 
 void MainForm::showPopupList(const QString& picture)

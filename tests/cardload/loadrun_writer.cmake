@@ -11,3 +11,7 @@ talvern_add_test(test_loadrun_kill SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_loadrun
                  LIBS talvern_cardload_forms talvern_platform_testing)
 target_compile_definitions(test_loadrun_kill PRIVATE LOADRUN_CHILD="$<TARGET_FILE:loadrun_child>")
 add_dependencies(test_loadrun_kill loadrun_child)
+talvern_add_test(test_loadrun_locks SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_loadrunlocks.cpp ${loadrun_fixture}
+                 ${PROJECT_SOURCE_DIR}/tests/core/DbHolder.h ${PROJECT_SOURCE_DIR}/tests/core/DamagedFile.h
+                 LIBS talvern_cardload_forms talvern_platform_testing)
+talvern_use_db_holder(test_loadrun_locks)

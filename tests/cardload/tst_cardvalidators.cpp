@@ -191,6 +191,8 @@ void TestCardValidators::payment_data()
     addRow("structured with bad numbers", cardText(StructuredPayment, {{59, "0A012" "000345" "0 067"}}),
            {"Particulars of Payment (LPO):- 0A012 not numeric; CC 59-63",
             "Particulars of Payment (S. R. V.):- 0 067 not numeric; CC 70-74"});
+    addRow("LPO with two points", cardText(StructuredPayment, {{59, "1.2.3"}}),
+           {"Particulars of Payment (LPO):- 1.2.3 not numeric; CC 59-63"});
     addRow("structured numbers with blanks around", cardText(StructuredPayment, {{59, " 12  " " 345  " "  67 "}}), {});
     addRow("supplier in lower case", cardText(StructuredPayment, {{75, "sup01"}}), {});
     addRow("supplier typed with a leading blank", cardText(StructuredPayment, {{75, " SUP1"}}),

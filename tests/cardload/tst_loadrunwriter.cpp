@@ -2,6 +2,7 @@
 #include "LoadRunFixture.h"
 #include "cardload/KovDataWriter.h"
 #include "core/db/DbError.h"
+#include "core/db/LockWait.h"
 #include "core/db/Transaction.h"
 #include <QtTest>
 #include <memory>
@@ -275,7 +276,9 @@ private slots:
         QVERIFY(writer.InitLoadRun(LoadRunFixture::choices(true, {0})));
         for (int i = 0; i < 100; ++i)
             writer.WriteValidCard(card(ReceiptCard), CardDataType::Receipt, "R0001Z1", "AB");
-        // Another reader of the MDAN file holds it while the run ends.
+        // Another reader of the MDAN file holds it while the run ends, longer than the commit waits.
+        db::LockWait::setCommitPatience(std::chrono::milliseconds(300));
+        const auto patience = qScopeGuard([] { db::LockWait::setCommitPatience(db::LockWait::DefaultCommitPatience); });
         auto reader = db::Connection::open(f.year.mdan);
         QVERIFY(reader.get() != writer.connection());
         {

@@ -15,3 +15,5 @@ talvern_add_test(test_mainwindow_quit SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_main
 # Not a test: scripts/screenshot-main.sh runs it under Xvfb to picture the main window.
 add_executable(mainform_screenshot ${CMAKE_CURRENT_LIST_DIR}/mainform_screenshot.cpp)
 target_link_libraries(mainform_screenshot PRIVATE talvern_core_forms talvern_platform_testing Qt6::Test)
+talvern_add_test(test_mainwindow_denied SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_mainwindow_denied.cpp
+                 ${mainwindow_helpers} LIBS talvern_core_forms talvern_platform_testing)

@@ -43,6 +43,8 @@ private slots:
     void grantedTaskChangesNothing();
     void rowsThatNeverMatch_data();
     void rowsThatNeverMatch();
+    void shortAccessCodes_data();
+    void shortAccessCodes();
     void hiddenMenuItemStaysEnabled();
     void controlsMissingFromTheWindowOnlyMarkTheCell();
     void systemLoginAndLevelZeroAreNeverRestricted_data();
@@ -119,7 +121,8 @@ void TestAccessRights::accessTable()
     QCOMPARE(window.disabledActions(), sorted(menuItems));
     QCOMPARE(window.disabledPictures(), sorted(pictures));
     QCOMPARE(markedCells(state), cells);
-    QCOMPARE(state.isDenied(code), !cells.isEmpty());
+    // A task denied without a cell of its own is still denied when the main window is asked to run it.
+    QCOMPARE(state.isDenied(code), !cells.isEmpty() || !menuItems.isEmpty() || !pictures.isEmpty());
 }
 
 void TestAccessRights::grantedTaskChangesNothing_data()
@@ -150,8 +153,6 @@ void TestAccessRights::rowsThatNeverMatch_data()
 
     QTest::newRow("four-character code from the task form") << "0400" << deniedToLevel3 << 3;
     QTest::newRow("code with a trailing blank") << "040 " << deniedToLevel3 << 3;
-    QTest::newRow("access string too short for the level") << "040" << "111" << 3;
-    QTest::newRow("empty access string") << "040" << "" << 3;
     QTest::newRow("character other than 0") << "040" << "111X111111" << 3;
     QTest::newRow("only another level denied") << "040" << "1111111110" << 3;
 }
@@ -162,6 +163,34 @@ void TestAccessRights::rowsThatNeverMatch()
     QFETCH(QString, accessCodes);
     QFETCH(int, level);
     QVERIFY(AccessRights::deniedEntries(level, {TaskRow{code, accessCodes}}).empty());
+}
+
+void TestAccessRights::shortAccessCodes_data()
+{
+    QTest::addColumn<QString>("accessCodes");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("denied");
+
+    QTest::newRow("three characters, level 3") << "111" << 3 << true;
+    QTest::newRow("empty, level 1") << "" << 1 << true;
+    QTest::newRow("nine characters, level 9") << "111111111" << 9 << true;
+    QTest::newRow("ten characters, level 9") << "1111111111" << 9 << false;
+    QTest::newRow("four characters, level 3") << "1111" << 3 << false;
+}
+
+// A level with no character of its own in AccessCodes_Tc is denied the task.
+void TestAccessRights::shortAccessCodes()
+{
+    QFETCH(QString, accessCodes);
+    QFETCH(int, level);
+    QFETCH(bool, denied);
+
+    Kov1State state;
+    MainWindowShell window;
+    disableDeniedControls(window,
+                          AccessRights::deny(state, AccessRights::deniedEntries(level, {TaskRow{"040", accessCodes}})));
+    QCOMPARE(window.disabledActions(), denied ? QStringList{"DataDefinitions_0"} : QStringList{});
+    QCOMPARE(state.isDenied("040"), denied);
 }
 
 void TestAccessRights::hiddenMenuItemStaysEnabled()

@@ -1,7 +1,9 @@
 #include "core/db/Currency.h"
 #include <QTest>
+#include <limits>
 
 using talvern::Currency;
+using talvern::CurrencyOverflow;
 
 class TestCurrency : public QObject {
     Q_OBJECT
@@ -22,6 +24,8 @@ private slots:
         QTest::newRow("sign alone refused") << "-" << false << qint64(0);
         QTest::newRow("two points refused") << "1.2.3" << false << qint64(0);
         QTest::newRow("overflow refused") << "99999999999999999999" << false << qint64(0);
+        QTest::newRow("point alone refused") << "." << false << qint64(0);
+        QTest::newRow("tabs around") << "\t7.25\t" << true << qint64(72500);
     }
     void parse()
     {
@@ -83,6 +87,99 @@ private slots:
         QCOMPARE(c.toString(), plain);
         QCOMPARE(c.toFixed(2), fixed);
         QCOMPARE(c.toGrouped(), grouped);
+    }
+
+    void roundedCents_data()
+    {
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("half a cent up") << qint64(50) << qint64(1);
+        QTest::newRow("just under half a cent") << qint64(49) << qint64(0);
+        QTest::newRow("minus half a cent") << qint64(-50) << qint64(-1);
+        QTest::newRow("just over minus half a cent") << qint64(-49) << qint64(0);
+        QTest::newRow("whole cents kept") << qint64(12300) << qint64(123);
+        QTest::newRow("a cent and a half") << qint64(150) << qint64(2);
+    }
+    void roundedCents()
+    {
+        QFETCH(qint64, units);
+        QFETCH(qint64, cents);
+        QCOMPARE(Currency::fromUnits(units).roundedCents(), cents);
+    }
+
+    // Each operation at the edge of the range: the last result that fits, and the first that does not.
+    void arithmeticAtTheEdges_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<qint64>("right");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<qint64>("result");
+        const qint64 max = std::numeric_limits<qint64>::max(), min = std::numeric_limits<qint64>::min();
+        QTest::newRow("sum reaching the largest") << "+" << max - 5 << qint64(5) << true << max;
+        QTest::newRow("sum past the largest") << "+" << max - 5 << qint64(6) << false << qint64(0);
+        QTest::newRow("sum past the smallest") << "+" << min + 5 << qint64(-6) << false << qint64(0);
+        QTest::newRow("+= past the largest") << "+=" << max << qint64(1) << false << qint64(0);
+        QTest::newRow("difference reaching the smallest") << "-" << min + 5 << qint64(5) << true << min;
+        QTest::newRow("difference past the smallest") << "-" << min + 5 << qint64(6) << false << qint64(0);
+        QTest::newRow("difference past the largest") << "-" << max << qint64(-1) << false << qint64(0);
+        QTest::newRow("-= past the smallest") << "-=" << min << qint64(1) << false << qint64(0);
+        QTest::newRow("negating the smallest") << "neg" << min << qint64(0) << false << qint64(0);
+        QTest::newRow("product that fits") << "*" << max / 3 << qint64(3) << true << max / 3 * 3;
+        QTest::newRow("product past the largest") << "*" << max / 3 + 1 << qint64(3) << false << qint64(0);
+        QTest::newRow("product past the smallest") << "*" << max / 3 + 1 << qint64(-3) << false << qint64(0);
+        QTest::newRow("cents past the range") << "cents" << max / 100 + 1 << qint64(0) << false << qint64(0);
+        QTest::newRow("whole past the range") << "whole" << max / 10000 + 1 << qint64(0) << false << qint64(0);
+    }
+    void arithmeticAtTheEdges()
+    {
+        QFETCH(QString, operation);
+        QFETCH(qint64, left);
+        QFETCH(qint64, right);
+        QFETCH(bool, fits);
+        QFETCH(qint64, result);
+        const Currency a = Currency::fromUnits(left), b = Currency::fromUnits(right);
+        auto compute = [&]() -> Currency {
+            Currency c = a;
+            if (operation == u"+") return a + b;
+            if (operation == u"-") return a - b;
+            if (operation == u"+=") return c += b;
+            if (operation == u"-=") return c -= b;
+            if (operation == u"neg") return -a;
+            if (operation == u"*") return a * right;
+            if (operation == u"cents") return Currency::fromCents(left);
+            return Currency::fromWhole(left);
+        };
+        if (fits) {
+            QCOMPARE(compute().units(), result);
+        } else {
+            try {
+                const Currency wrapped = compute();
+                QFAIL(qPrintable(QStringLiteral("no error; the result wrapped to %1").arg(wrapped.units())));
+            } catch (const CurrencyOverflow& e) {
+                QCOMPARE(QString::fromLatin1(e.what()),
+                         QStringLiteral("An amount is out of range: a total went past plus or minus "
+                                        "922,337,203,685,477.58."));
+            }
+        }
+    }
+
+    // The batch of the report that printed a negative total: 930,000 receipts of 999,999,999.99.
+    void largeBatchTotalIsRefused()
+    {
+        const Currency receipt = *Currency::parse("999999999.99");
+        Currency total;
+        bool refused = false;
+        int added = 0;
+        try {
+            for (; added < 930000; ++added)
+                total += receipt;
+        } catch (const CurrencyOverflow&) {
+            refused = true;
+        }
+        QVERIFY(refused);
+        QCOMPARE(added, 922337);
+        QVERIFY(total > Currency());
     }
 
     void sumsAreExact()

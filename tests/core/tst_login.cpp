@@ -40,6 +40,10 @@ class TestLogin : public QObject {
 private slots:
     void passwordCheck_data();
     void passwordCheck();
+    void accessLevelAsStored_data();
+    void accessLevelAsStored();
+    void unknownSurnameCostsAHash_data();
+    void unknownSurnameCostsAHash();
     void firstLoginStoresTheNewPasswordHashed();
     void changingAPasswordAtLogin();
     void systemCodeWithASurnameCannotSetThatUsersPassword();
@@ -131,6 +135,59 @@ void TestLogin::passwordCheck()
         QCOMPARE(a.state.ReportCompanyName, QStringLiteral("Tenuro Kesande University"));
         QCOMPARE(a.state.ReportFontName, QStringLiteral("Courier New"));
         QCOMPARE(int(a.state.ReportFontSize), 9);
+    }
+}
+
+void TestLogin::accessLevelAsStored_data()
+{
+    QTest::addColumn<QString>("accessCode");
+    QTest::addColumn<int>("level");
+    QTest::newRow("level 9, the highest") << "9" << 9;
+    QTest::newRow("level 0") << "0" << 0;
+    QTest::newRow("level 1") << "1" << 1;
+    QTest::newRow("level 8 with a blank after it") << "8 " << 8;
+}
+
+// The user logs in at the level stored for them, the edges of the range included.
+void TestLogin::accessLevelAsStored()
+{
+    QFETCH(QString, accessCode);
+    QFETCH(int, level);
+    LoginFixture fx;
+    fx.addStandardUsers();
+    fx.addUser(QStringLiteral("007"), QStringLiteral("Eze"), accessCode, LoginFixture::quickHash(QStringLiteral("eze123")));
+    Attempt a(fx);
+    QVERIFY(a.login.attempt(entries(QStringLiteral("Eze"), QStringLiteral("eze123"))));
+    QCOMPARE(a.state.CurrentUserCode, QStringLiteral("007"));
+    QCOMPARE(int(a.state.AccessLevel), level);
+}
+
+void TestLogin::unknownSurnameCostsAHash_data()
+{
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown surname") << "Nwosu" << "Surname not defined";
+    QTest::newRow("wrong password") << "Okafor" << notValid;
+}
+
+// Refusing an unknown surname computes one hash at the cost of a real stored password, as refusing
+// a wrong password does, so the delay of the answer does not tell which surnames exist.
+void TestLogin::unknownSurnameCostsAHash()
+{
+    QFETCH(QString, surname);
+    QFETCH(QString, message);
+
+    LoginFixture fx;
+    fx.addStandardUsers();
+    Attempt a(fx);
+    a.dialogs.expectMessage(message);
+    const int before = PasswordCipher::verificationCount();
+    QVERIFY(!a.login.attempt(entries(surname, QStringLiteral("wrong9"))));
+    QCOMPARE(PasswordCipher::verificationCount(), before + 1);
+    if (surname == u"Nwosu") {
+        // The settings of the hash a real password is stored with.
+        const QString real = PasswordCipher::Encrypt(QStringLiteral("kelo12"));
+        QCOMPARE(PasswordCipher::lastVerifiedSettings(), real.section(u'$', 0, 3));
     }
 }
 

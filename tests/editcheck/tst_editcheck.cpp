@@ -183,6 +183,19 @@ private slots:
         QVERIFY(!shown.cursor.isBusy());
     }
 
+    // A month of 31 days: its last day belongs to it, the next month's first day does not.
+    void julyCountsItsThirtyFirst()
+    {
+        Run run;
+        run.state.ProcessMonth = QStringLiteral("07");
+        run.addVouchers({"01|1.00|20260731", "01|2.00|20260701", "01|4.00|20260801", "01|8.00|20260630",
+                         "02|16.00|20260731"});
+        QVERIFY(run.check.RunEditCheck(ReportOutputMode::Print));
+        QCOMPARE(printedLines(run.printer), (QStringList{" 1|    2|           3.00", " 2|    1|          16.00",
+                                                         "TOTAL|    3|          19.00"}));
+        QCOMPARE(run.controls.caption, QStringLiteral("Edit Check (July 2026)"));
+    }
+
     // More than 32,767 vouchers in a batch and in the month; a count wider than its column widens it.
     void countsBeyondSixteenBits()
     {

@@ -447,6 +447,24 @@ private slots:
         QVERIFY(!layout.ForceNewPage);
         layout.EndReport();
     }
+
+    // Text placed once the run has ended (a late line of a report that stopped) reaches no page.
+    void textAfterTheRunEndedIsNotPlaced()
+    {
+        Fixture f;
+        ReportPageLayout& layout = f.layout;
+        SyntheticReport report;
+        configure(layout, report);
+        layout.SetUpReportPrinter();
+        QVERIFY(layout.CheckReportWidth());
+        QVERIFY(layout.AdvanceReportLine());
+        layout.PrintReportText(layout.LeftMargin, layout.LineY, QStringLiteral("last line"));
+        layout.EndReport();
+        const qsizetype placed = f.printer.texts().size();
+        QCOMPARE(f.printer.texts().last().text, QStringLiteral("last line"));
+        layout.PrintReportText(layout.LeftMargin, layout.LineY, QStringLiteral("after the end"));
+        QCOMPARE(f.printer.texts().size(), placed);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReportPageLayout)
