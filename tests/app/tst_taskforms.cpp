@@ -1,5 +1,6 @@
 #include "../core/MainWindowDriver.h"
 #include "app/TaskForms.h"
+#include "core/Kov1.h"
 #include "core/db/DatabaseFiles.h"
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +17,7 @@ private slots:
     void trialBalanceAsksOncePerDatabase();
     void chartOfAccountsOpensItsForm();
     void formNotBuiltYetOpensAPlaceholder();
+    void transactionReportsOpenTheSelectionScreen();
 };
 
 namespace {
@@ -82,6 +84,16 @@ void TaskFormsTest::formNotBuiltYetOpensAPlaceholder()
     closeWhenShown(caption, QStringLiteral("PrevScrn"));
     choose(*hub.window, QStringLiteral("Control_0"));
     QCOMPARE(caption, QStringLiteral("Audit Trail"));
+}
+
+void TaskFormsTest::transactionReportsOpenTheSelectionScreen()
+{
+    ProgramHub hub;
+    LoadLookupTables(hub.f.state);
+    QString caption;
+    closeWhenShown(caption, QStringLiteral("Command3"));
+    choose(*hub.window, QStringLiteral("Report_1"));
+    QCOMPARE(caption, QStringLiteral("REPORT SELECTION FORM -- JUNE 2026"));
 }
 
 QTEST_MAIN(TaskFormsTest)

@@ -1,0 +1,7 @@
+#include "DailyProofRoutines.h"
+
+namespace talvern {
+
+void addDailyProofRoutines(ReportRoutines&) {}
+
+} // namespace talvern
