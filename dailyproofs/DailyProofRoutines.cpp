@@ -1,7 +1,11 @@
 #include "DailyProofRoutines.h"
+#include "PaymentsByBank.h"
 
 namespace talvern {
 
-void addDailyProofRoutines(ReportRoutines&) {}
+void addDailyProofRoutines(ReportRoutines& routines)
+{
+    routines.add(ReportRoutine::PrintDailyProofPaymentsByBank, PrintDailyProofPaymentsByBank);
+}
 
 } // namespace talvern

@@ -58,4 +58,18 @@ struct DailyProofFixture : YearFixture {
              Value(QString::fromLatin1(v.recPos)), Value(QString::fromLatin1(v.dataType)),
              Value(QString::fromLatin1(v.run))});
     }
+    // `count` payments of one bank and day, each its own voucher, numbered from 1 in load order
+    // (RecPos "P0001AB", voucher "C0001", ...), in one statement.
+    void addMany(int count, const char* bank, int date, const char* amount) const
+    {
+        using talvern::db::Value;
+        sql(datn,
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)"
+            " INSERT INTO KovData (VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, Amount,"
+            " DRCR, OtherFields, RecPos, BatchNo, ClerkNo, SectionCode, DataType, SuppNo)"
+            " SELECT printf('C%04d', i), ?, '00001', '1', ?, '118004070', '01', ?, ' ', 'JOHN DOE', printf('P%04dAB', i),"
+            " '03', '1', 'A', 'P', '1' FROM n",
+            {Value(std::int64_t(count)), Value(QString::fromLatin1(bank)), Value(std::int64_t(date)),
+             Value(talvern::Currency::parse(amount)->units())});
+    }
 };
