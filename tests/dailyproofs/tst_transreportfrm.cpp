@@ -1,3 +1,5 @@
+#include "DailyProofFixture.h"
+#include "dailyproofs/DailyProofRoutines.h"
 #include "dailyproofs/forms/TransReportFrm.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -397,6 +399,41 @@ private slots:
                  QStringLiteral("Report incomplete: it stopped before anything was printed"));
         s.select(2);
         QCOMPARE(s.control<QLabel>("Label3")->text(), QString());
+    }
+
+    void paymentsByBankShownThenPrinted()
+    {
+        DailyProofFixture f;
+        f.add({{"C0012", "05", 20240305, "1234.50"}});
+        ReportRoutines routines;
+        addDailyProofRoutines(routines);
+        RecordingPrinter printer;
+        ScriptedDialogs dialogs;
+        PlainCursor cursor;
+        FixedClock clock;
+        TransReportFrm form(f.state, dialogs, cursor, printer, clock, routines);
+        form.show();
+        auto* list = form.findChild<QListWidget*>(QStringLiteral("List2"));
+        list->setCurrentRow(1);
+        form.findChild<QRadioButton*>(QStringLiteral("Option4"))->click();
+        form.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
+        form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        QCOMPARE(form.windowTitle(),
+                 QStringLiteral("Report Code:- KOV06P     Daily Proof Cash Payments by Bank Sequence  --  MARCH 2024"));
+        QVERIFY(form.findChild<QWidget*>(QStringLiteral("MSFlexGrid1"))->isVisibleTo(&form));
+        QCOMPARE(form.grid().rows(), 8);  // the header, the line, three totals each with an empty row after
+        QCOMPARE(form.grid().textMatrix(1, 0), QStringLiteral("P0001AB"));
+        QVERIFY(!form.findChild<QWidget*>(QStringLiteral("Frame2"))->isVisibleTo(&form));
+
+        form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        QVERIFY(!form.findChild<QWidget*>(QStringLiteral("MSFlexGrid1"))->isVisibleTo(&form));
+        form.findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
+        form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+                 QStringLiteral("Report printed to recording:KOV06P"));
+        QCOMPARE(printer.jobsEnded(), 1);
+        QVERIFY(!cursor.isBusy());
+        QVERIFY(dialogs.shown().isEmpty());
     }
 
     void prevScreenCloses()
