@@ -3,10 +3,7 @@
 //   kov06p_1m_display_s  the whole month shown in the grid;
 //   kov06p_pages_per_s   printed through the Qt printer into a PDF file at 10 points, End Page 5000.
 #include "NoQuestions.h"
-#include "core/db/Connection.h"
-#include "core/db/DatabaseFiles.h"
-#include "core/db/Schema.h"
-#include "core/db/Transaction.h"
+#include "KovDataBulk.h"
 #include "dailyproofs/PaymentsByBank.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include "reference/ReportDisplayControls.h"
@@ -35,22 +32,16 @@ public:
 // written with the file's indexes dropped and built again after, as a bulk load would.
 void loadPayments(const QString& path)
 {
-    auto c = db::Connection::open(path);
-    const db::TableDef* def = db::Schema::table(QStringLiteral("KovData"));
-    db::Transaction t(*c);
-    for (const db::IndexDef& ix : def->indexes)
-        c->execute(QStringLiteral("DROP INDEX %1").arg(db::Schema::quoted(ix.name)));
-    c->execute(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999)"
-        " INSERT INTO KovData (VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, Amount, DRCR,"
-        " OtherFields, RecPos, BatchNo, ClerkNo, SectionCode, UserCode, DateProcessed, DataEntry, DataType, SuppNo)"
-        " SELECT printf('C%04d', (i / 3) % 10000), printf('%02d', (i / 3) % 12 + 1), printf('%05d', i % 99999), '1',"
-        " 20240301 + (i / 36) % 28, printf('%09d', 118004070 + i % 20), '01', (i % 100000 + 1) * 100,"
-        " CASE WHEN i % 3 = 2 THEN '1' ELSE ' ' END, 'JOHN DOE        0012300045600789S0001',"
-        " printf('P%04dAB', i % 10000), printf('%02d', i % 99 + 1), '1', 'A', '001', 20240401, 'AB', 'P', '1' FROM n"));
-    for (const QString& sql : db::Schema::createIndexSql(*def))
-        c->execute(sql);
-    t.commit();
+    bulkLoadKovData(path, [](db::Connection& c) {
+        c.execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999)"
+            " INSERT INTO KovData (VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, Amount, DRCR,"
+            " OtherFields, RecPos, BatchNo, ClerkNo, SectionCode, UserCode, DateProcessed, DataEntry, DataType, SuppNo)"
+            " SELECT printf('C%04d', (i / 3) % 10000), printf('%02d', (i / 3) % 12 + 1), printf('%05d', i % 99999), '1',"
+            " 20240301 + (i / 36) % 28, printf('%09d', 118004070 + i % 20), '01', (i % 100000 + 1) * 100,"
+            " CASE WHEN i % 3 = 2 THEN '1' ELSE ' ' END, 'JOHN DOE        0012300045600789S0001',"
+            " printf('P%04dAB', i % 10000), printf('%02d', i % 99 + 1), '1', 'A', '001', 20240401, 'AB', 'P', '1' FROM n"));
+    });
 }
 
 double median(std::vector<double> values)
@@ -67,16 +58,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dataDir;
-    db::DatabaseFiles::createYearFiles(dataDir.path(), Year);
-
-    Kov1State state;
-    state.DataDbPath = db::DatabaseFiles::dataDbPath(dataDir.path(), Year);
-    state.ProcessYear = Year;
-    state.ProcessMonth = QStringLiteral("03");
-    state.RunNo = 1;
-    state.ReportCompanyName = QStringLiteral("Tenuro Kesande University");
-    state.MonthNames = {"All", "January", "February", "March", "April", "May", "June",
-                        "July", "August", "September", "October", "November", "December"};
+    const Kov1State state = benchMonth(dataDir.path(), Year, QStringLiteral("03"));
     loadPayments(state.DataDbPath);
 
     SystemClock clock;

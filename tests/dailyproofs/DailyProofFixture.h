@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Kov1.h"
 #include "core/Kov1State.h"
 #include "core/db/Currency.h"
 #include "tests/core/DbTestFixture.h"
@@ -18,8 +19,7 @@ struct DailyProofFixture : YearFixture {
         state.RunNo = 1;
         state.ReportCompanyName = QStringLiteral("Tenuro Kesande University");
         state.NewLine = QStringLiteral("\r\n");
-        state.MonthNames = {"All",  "January", "February",  "March",   "April",    "May",     "June",
-                            "July", "August",  "September", "October", "November", "December"};
+        talvern::LoadLookupTables(state);
     }
 
     struct Voucher {

@@ -258,6 +258,9 @@ private slots:
         r.selection.FontSize = 12;                      // no page-width question
         QCOMPARE(print(r).Ending, End::Displayed);
         QVERIFY(r.printer.texts().isEmpty());
+        // The report's font and landscape are the printer's in display mode too.
+        QCOMPARE(r.printer.fontName(), QStringLiteral("Courier New"));
+        QCOMPARE(r.printer.orientation(), PageOrientation::Landscape);
         QCOMPARE(r.controls.events, QStringList{"show Report Code:- KOV06P     Daily Proof Cash Payments by Bank "
                                                 "Sequence  --  MARCH 2024"});
         QVERIFY(r.grid.isVisible());

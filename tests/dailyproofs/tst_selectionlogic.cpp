@@ -1,3 +1,4 @@
+#include "core/Kov1.h"
 #include "dailyproofs/ReportRoutines.h"
 #include <QtTest>
 
@@ -45,8 +46,7 @@ private slots:
         Kov1State state;
         state.ProcessYear = 2024;
         state.ProcessMonth = QStringLiteral("03");
-        state.MonthNames = {"All",  "January", "February",  "March",   "April",    "May",     "June",
-                            "July", "August",  "September", "October", "November", "December"};
+        talvern::LoadLookupTables(state);
         QCOMPARE(SelectionCaption(state), QStringLiteral("REPORT SELECTION FORM -- MARCH 2024"));
         const CatalogueRow* journal = FindCatalogueRow(SelectionChoice{3, DataTypeChoice::Receipt, true, true});
         QVERIFY(journal);

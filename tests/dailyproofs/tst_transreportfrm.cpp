@@ -1,3 +1,4 @@
+#include "core/Kov1.h"
 #include "DailyProofFixture.h"
 #include "dailyproofs/DailyProofRoutines.h"
 #include "dailyproofs/forms/TransReportFrm.h"
@@ -58,8 +59,7 @@ struct Screen {
     {
         state.ProcessYear = 2024;
         state.ProcessMonth = QStringLiteral("03");
-        state.MonthNames = {"All",  "January", "February",  "March",   "April",    "May",     "June",
-                            "July", "August",  "September", "October", "November", "December"};
+        talvern::LoadLookupTables(state);
         state.DataDbPath = QStringLiteral("/data/DATN2024.db");
         state.MergedDbPath = QStringLiteral("/data/MDAN2024.db");
         form = std::make_unique<TransReportFrm>(state, dialogs, cursor, printer, clock, routines.table);
