@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -44,6 +45,15 @@ void loadPayments(const QString& path)
     });
 }
 
+// Processor time of this process, in seconds: on a machine shared with other work the wall clock
+// also counts the time others hold the processors.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -73,15 +83,17 @@ int main(int argc, char** argv)
     selection.ReportTitle = QStringLiteral("Daily Proof Cash Payments by Bank Sequence  --  MARCH 2024");
     selection.ReportCode = QStringLiteral("KOV06P");
 
-    std::vector<double> display, pagesPerSecond;
+    std::vector<double> display, pagesPerSecond, displayCpu, pagesPerCpuSecond;
     for (int i = 0; i < Runs; ++i) {
         GridModel grid;
         ReportServices services{state, dialogs, cursor, printer, clock, grid, form};
         selection.OutputMode = ReportOutputMode::Display;
         QElapsedTimer timer;
         timer.start();
+        double cpu = cpuSeconds();
         const ReportOutcome shown = PrintDailyProofPaymentsByBank(selection, services);
         display.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        displayCpu.push_back(cpuSeconds() - cpu);
         if (shown.Ending != ReportOutcome::End::Displayed || grid.rows() < 1000000) {
             std::fprintf(stderr, "the display did not fill the grid (%d rows)\n", grid.rows());
             return 1;
@@ -91,8 +103,10 @@ int main(int argc, char** argv)
         selection.FontSize = 10;
         selection.EndPage = QString::number(EndPage);
         timer.restart();
+        cpu = cpuSeconds();
         const ReportOutcome printed = PrintDailyProofPaymentsByBank(selection, services);
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        pagesPerCpuSecond.push_back(EndPage / (cpuSeconds() - cpu));
         if (printed.Ending != ReportOutcome::End::Printed || printed.PagesLaidOut != EndPage) {
             std::fprintf(stderr, "the print run did not make %d pages\n", EndPage);
             return 1;
@@ -101,5 +115,7 @@ int main(int argc, char** argv)
     }
     std::printf("bench: kov06p_1m_display_s %.3f s\n", median(display));
     std::printf("bench: kov06p_pages_per_s %.1f pages/s\n", median(pagesPerSecond));
+    std::printf("bench: kov06p_1m_display_cpu_s %.3f s\n", median(displayCpu));
+    std::printf("bench: kov06p_pages_per_cpu_s %.1f pages/s\n", median(pagesPerCpuSecond));
     return 0;
 }

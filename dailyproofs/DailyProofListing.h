@@ -13,7 +13,7 @@ struct ListingSpec {
     QString Caption2;
     int TotalIndentChars = 20;  // a total line starts this many "X" past the Loc No column
     QString DataType;           // "P" payments, "R" receipts
-    QString OrderBy;            // the proof's order, e.g. "BankCode, ProcessDate, VoucherNo"
+    QStringList OrderBy;        // the proof's order, e.g. {"BankCode", "ProcessDate", "VoucherNo"}
     DetailTail Tail = PaymentTail;
 };
 

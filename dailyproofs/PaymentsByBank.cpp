@@ -15,7 +15,7 @@ ListingSpec paymentsByBank()
                                    "<LPO> <INV > <SRV> <SUP> NO N N");
     spec.TotalIndentChars = 20;
     spec.DataType = QStringLiteral("P");
-    spec.OrderBy = QStringLiteral("BankCode, ProcessDate, VoucherNo");
+    spec.OrderBy = {QStringLiteral("BankCode"), QStringLiteral("ProcessDate"), QStringLiteral("VoucherNo")};
     spec.Tail = PaymentTail;
     return spec;
 }

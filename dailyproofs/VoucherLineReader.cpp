@@ -1,53 +1,127 @@
 #include "VoucherLineReader.h"
 #include "core/db/Connection.h"
+#include "core/db/DbError.h"
+#include <algorithm>
+#include <cstring>
 
 namespace talvern {
 
 namespace {
-enum Column {
-    VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, Amount, DRCR, OtherFields, RecPos,
-    BatchNo, SectionCode, ClerkNo
-};
+
+// The columns read, in VoucherLine's order; Amount is kept apart as a number.
+const QStringList Columns{"VoucherNo", "BankCode", "ChequeNo", "RecType", "ProcessDate", "ChartCd", "ObjClass",
+                          "Amount", "DRCR", "OtherFields", "RecPos", "BatchNo", "SectionCode", "ClerkNo"};
+constexpr int AmountField = 7;
+constexpr int RowidColumn = 14;
+
+// Sort keys compare byte by byte as the engine compares values: Null first, then whole numbers by
+// value, then texts by their bytes (a text before any longer text it begins).
+enum KeyTag : char { NullTag = 0, NumberTag = 1, TextTag = 2 };
+
+void appendNumber(std::vector<char>& out, std::int64_t value)
+{
+    const auto biased = static_cast<std::uint64_t>(value) ^ (std::uint64_t(1) << 63);
+    for (int shift = 56; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((biased >> shift) & 0xff));
+}
+
+void append(std::vector<char>& out, QByteArrayView bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+
 } // namespace
 
 VoucherLineReader::VoucherLineReader(const QString& database, const Kov1State& state, const QString& dataType,
-                                     const QString& orderBy)
-    : connection_(db::Connection::open(database))
+                                     const QStringList& order)
 {
-    statement_ = connection_->prepare(
-        QStringLiteral("SELECT VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, Amount, DRCR,"
-                       " OtherFields, RecPos, BatchNo, SectionCode, ClerkNo FROM KovData"
-                       " WHERE SuppNo = ? AND DataType = ? AND ProcessDate BETWEEN ? AND ? ORDER BY %1, rowid")
-            .arg(orderBy));
+    std::vector<int> keyColumns;
+    for (const QString& name : order) {
+        const qsizetype at = Columns.indexOf(name);
+        if (at < 0)
+            throw db::DbError(QStringLiteral("The voucher lines cannot be ordered by %1").arg(name), 0);
+        keyColumns.push_back(int(at));
+    }
+    auto connection = db::Connection::open(database);
+    auto statement = connection->prepare(QStringLiteral("SELECT %1, rowid FROM KovData"
+                                                        " WHERE SuppNo = ? AND DataType = ? AND ProcessDate BETWEEN ? AND ?")
+                                             .arg(Columns.join(QStringLiteral(", "))));
     const QString month = (QStringLiteral("00") + state.ProcessMonth).right(2);
     const std::int64_t first = std::int64_t(state.ProcessYear) * 10000 + month.toInt() * 100 + 1;
-    statement_->bind(1, QString::number(state.RunNo));
-    statement_->bind(2, dataType);
-    statement_->bind(3, first);
-    statement_->bind(4, first + 30);
-}
+    db::Statement& s = *statement;
+    s.bind(1, QString::number(state.RunNo));
+    s.bind(2, dataType);
+    s.bind(3, first);
+    s.bind(4, first + 30);
+    std::vector<bool> numeric;
+    for (int column : keyColumns)
+        numeric.push_back(s.columnDeclaredType(column).contains(QLatin1String("INT"), Qt::CaseInsensitive));
 
-VoucherLineReader::~VoucherLineReader() = default;
+    while (s.step()) {
+        Entry e;
+        e.row = bytes_.size();
+        for (int c = 0; c < RowidColumn; ++c) {
+            if (c == AmountField)
+                continue;
+            const QByteArrayView field = s.columnUtf8(c);
+            const auto size = static_cast<std::uint16_t>(std::min<qsizetype>(field.size(), 0xffff));
+            bytes_.push_back(static_cast<char>(size & 0xff));
+            bytes_.push_back(static_cast<char>(size >> 8));
+            append(bytes_, field.first(size));
+        }
+        e.key = bytes_.size();
+        for (std::size_t k = 0; k < keyColumns.size(); ++k) {
+            const int c = keyColumns[k];
+            if (s.isNull(c)) {
+                bytes_.push_back(NullTag);
+            } else if (numeric[k]) {
+                bytes_.push_back(NumberTag);
+                appendNumber(bytes_, s.columnInt64(c));
+            } else {
+                bytes_.push_back(TextTag);
+                append(bytes_, s.columnUtf8(c));
+                bytes_.push_back('\0');
+            }
+        }
+        e.keySize = static_cast<std::uint32_t>(bytes_.size() - e.key);
+        e.rowid = s.columnInt64(RowidColumn);
+        e.amount = s.columnInt64(AmountField);
+        entries_.push_back(e);
+    }
+    const char* base = bytes_.data();
+    std::sort(entries_.begin(), entries_.end(), [base](const Entry& a, const Entry& b) {
+        const int byKey = std::memcmp(base + a.key, base + b.key, std::min(a.keySize, b.keySize));
+        if (byKey != 0)
+            return byKey < 0;
+        if (a.keySize != b.keySize)
+            return a.keySize < b.keySize;
+        return a.rowid < b.rowid;
+    });
+}
 
 bool VoucherLineReader::next(VoucherLine& line)
 {
-    db::Statement& s = *statement_;
-    if (!s.step())
+    if (next_ >= entries_.size())
         return false;
-    line.VoucherNo = s.columnText(VoucherNo);
-    line.BankCode = s.columnText(BankCode);
-    line.ChequeNo = s.columnText(ChequeNo);
-    line.RecType = s.columnText(RecType);
-    line.ProcessDate = s.columnText(ProcessDate);
-    line.ChartCd = s.columnText(ChartCd);
-    line.ObjClass = s.columnText(ObjClass);
-    line.Amount = Currency::fromUnits(s.columnInt64(Amount));
-    line.DRCR = s.columnText(DRCR);
-    line.OtherFields = s.columnText(OtherFields);
-    line.RecPos = s.columnText(RecPos);
-    line.BatchNo = s.columnText(BatchNo);
-    line.SectionCode = s.columnText(SectionCode);
-    line.ClerkNo = s.columnText(ClerkNo);
+    const Entry& e = entries_[next_++];
+    const char* at = bytes_.data() + e.row;
+    auto field = [&at]() {
+        const int size = static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8);
+        const QString text = QString::fromUtf8(at + 2, size);
+        at += 2 + size;
+        return text;
+    };
+    line.VoucherNo = field();
+    line.BankCode = field();
+    line.ChequeNo = field();
+    line.RecType = field();
+    line.ProcessDate = field();
+    line.ChartCd = field();
+    line.ObjClass = field();
+    line.Amount = Currency::fromUnits(e.amount);
+    line.DRCR = field();
+    line.OtherFields = field();
+    line.RecPos = field();
+    line.BatchNo = field();
+    line.SectionCode = field();
+    line.ClerkNo = field();
     return true;
 }
 

@@ -10,7 +10,7 @@ class TestVoucherReader : public QObject {
 
     static QStringList read(const DailyProofFixture& f, const QString& path, const QString& dataType)
     {
-        VoucherLineReader reader(path, f.state, dataType, QStringLiteral("BankCode, ProcessDate, VoucherNo"));
+        VoucherLineReader reader(path, f.state, dataType, {"BankCode", "ProcessDate", "VoucherNo"});
         QStringList out;
         VoucherLine line;
         while (reader.next(line))
@@ -35,13 +35,32 @@ private slots:
         QCOMPARE(read(f, f.mdan, QStringLiteral("P")), QStringList());
     }
 
+    // Ordered as the engine orders the same values: Null first, texts byte by byte, shorter first.
+    void orderAsTheEngineOrders()
+    {
+        DailyProofFixture f;
+        const char* banks[] = {"9", "10", "1", "", "05", "1", "ab", "AB", "05"};
+        int n = 0;
+        for (const char* bank : banks) {
+            const QByteArray pos = QStringLiteral("P%1AB").arg(++n, 4, 10, QLatin1Char('0')).toLatin1();
+            f.add({{"C0001", bank, 20240300 + (n % 3) + 1, "1", " ", "A", "", pos.constData()}});
+        }
+        YearFixture::sql(f.datn, "INSERT INTO KovData (VoucherNo, ProcessDate, RecPos, DataType, SuppNo) "
+                                 "VALUES ('C0001', 20240302, 'P0010AB', 'P', '1')");
+        const QStringList engine = YearFixture::column(
+            f.datn, "SELECT RecPos FROM KovData ORDER BY BankCode, ProcessDate, VoucherNo, rowid");
+        QCOMPARE(read(f, f.datn, QStringLiteral("P")), engine);
+        QCOMPARE(engine, QStringList({"P0010AB", "P0004AB", "P0009AB", "P0005AB", "P0003AB", "P0006AB", "P0002AB",
+                                      "P0001AB", "P0008AB", "P0007AB"}));
+    }
+
     void fieldsAsText()
     {
         DailyProofFixture f;
         f.add({{"C0012", "05", 20240305, "1234.5", "1", "JOHN DOE", "0012300045600789S0001"}});
         YearFixture::sql(f.datn, "INSERT INTO KovData (VoucherNo, ProcessDate, DataType, SuppNo) "
                                  "VALUES ('C0013', 20240306, 'P', '1')");
-        VoucherLineReader reader(f.datn, f.state, QStringLiteral("P"), QStringLiteral("VoucherNo"));
+        VoucherLineReader reader(f.datn, f.state, QStringLiteral("P"), {"VoucherNo"});
         VoucherLine line;
         QVERIFY(reader.next(line));
         QCOMPARE(QStringList({line.VoucherNo, line.BankCode, line.ChequeNo, line.ProcessDate, line.ChartCd,
@@ -59,7 +78,7 @@ private slots:
     {
         DailyProofFixture f;
         QVERIFY_THROWS_EXCEPTION(db::DbError, VoucherLineReader(f.dir.filePath(QStringLiteral("none.db")), f.state,
-                                                                QStringLiteral("P"), QStringLiteral("VoucherNo")));
+                                                                QStringLiteral("P"), {"VoucherNo"}));
     }
 };
 
