@@ -14,7 +14,6 @@ talvern_add_test(test_dailyproofs_kov06p
 talvern_add_test(test_dailyproofs_kov06p_cases
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kov06pcases.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
   LIBS talvern_dailyproofs talvern_core talvern_platform_testing)
-target_compile_definitions(test_dailyproofs_kov06p_cases PRIVATE TALVERN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 # Reads the printed PDF back with the poppler tools.
 talvern_add_test(test_dailyproofs_kov06p_pdf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kov06ppdf.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
