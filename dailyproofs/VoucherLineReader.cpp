@@ -15,7 +15,8 @@ constexpr int AmountField = 7;
 constexpr int RowidColumn = 14;
 
 // Sort keys compare byte by byte as the engine compares values: Null first, then whole numbers by
-// value, then texts by their bytes (a text before any longer text it begins).
+// value, then texts by their bytes (a text before any longer text it begins). KovData's text columns
+// compare without regard to letter case (the engine's NOCASE: A-Z as a-z), so the keys fold it.
 enum KeyTag : char { NullTag = 0, NumberTag = 1, TextTag = 2 };
 
 void appendNumber(std::vector<char>& out, std::int64_t value)
@@ -26,6 +27,21 @@ void appendNumber(std::vector<char>& out, std::int64_t value)
 }
 
 void append(std::vector<char>& out, QByteArrayView bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+
+// Sets `out` to UTF-8 text. Card fields are plain ASCII, which is copied into the string's own
+// storage, so a line handed out again and again allocates nothing for its fields.
+void assignUtf8(QString& out, const char* text, int size)
+{
+    for (int i = 0; i < size; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80) {
+            out = QString::fromUtf8(text, size);
+            return;
+        }
+    out.resize(size);
+    QChar* to = out.data();
+    for (int i = 0; i < size; ++i)
+        to[i] = QLatin1Char(text[i]);
+}
 
 } // namespace
 
@@ -76,7 +92,8 @@ VoucherLineReader::VoucherLineReader(const QString& database, const Kov1State& s
                 appendNumber(bytes_, s.columnInt64(c));
             } else {
                 bytes_.push_back(TextTag);
-                append(bytes_, s.columnUtf8(c));
+                for (char b : s.columnUtf8(c))
+                    bytes_.push_back(b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
                 bytes_.push_back('\0');
             }
         }
@@ -102,26 +119,16 @@ bool VoucherLineReader::next(VoucherLine& line)
         return false;
     const Entry& e = entries_[next_++];
     const char* at = bytes_.data() + e.row;
-    auto field = [&at]() {
+    auto field = [&at](QString& out) {
         const int size = static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8);
-        const QString text = QString::fromUtf8(at + 2, size);
+        assignUtf8(out, at + 2, size);
         at += 2 + size;
-        return text;
     };
-    line.VoucherNo = field();
-    line.BankCode = field();
-    line.ChequeNo = field();
-    line.RecType = field();
-    line.ProcessDate = field();
-    line.ChartCd = field();
-    line.ObjClass = field();
+    for (QString* out : {&line.VoucherNo, &line.BankCode, &line.ChequeNo, &line.RecType, &line.ProcessDate,
+                         &line.ChartCd, &line.ObjClass, &line.DRCR, &line.OtherFields, &line.RecPos, &line.BatchNo,
+                         &line.SectionCode, &line.ClerkNo})
+        field(*out);
     line.Amount = Currency::fromUnits(e.amount);
-    line.DRCR = field();
-    line.OtherFields = field();
-    line.RecPos = field();
-    line.BatchNo = field();
-    line.SectionCode = field();
-    line.ClerkNo = field();
     return true;
 }
 

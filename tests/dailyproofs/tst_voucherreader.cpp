@@ -35,7 +35,8 @@ private slots:
         QCOMPARE(read(f, f.mdan, QStringLiteral("P")), QStringList());
     }
 
-    // Ordered as the engine orders the same values: Null first, texts byte by byte, shorter first.
+    // Ordered as the engine orders the same values: Null first, texts byte by byte without regard to
+    // letter case ("ab" and "AB" are one bank, ordered on by date), shorter first.
     void orderAsTheEngineOrders()
     {
         DailyProofFixture f;
@@ -51,7 +52,7 @@ private slots:
             f.datn, "SELECT RecPos FROM KovData ORDER BY BankCode, ProcessDate, VoucherNo, rowid");
         QCOMPARE(read(f, f.datn, QStringLiteral("P")), engine);
         QCOMPARE(engine, QStringList({"P0010AB", "P0004AB", "P0009AB", "P0005AB", "P0003AB", "P0006AB", "P0002AB",
-                                      "P0001AB", "P0008AB", "P0007AB"}));
+                                      "P0001AB", "P0007AB", "P0008AB"}));
     }
 
     void fieldsAsText()
