@@ -8,6 +8,8 @@
 #include "admin/forms/UserFrm.h"
 #include "cardload/KovDataWriter.h"
 #include "cardload/forms/EditForm.h"
+#include "dailyproofs/DailyProofRoutines.h"
+#include "dailyproofs/forms/TransReportFrm.h"
 #include "editcheck/forms/CheckForm.h"
 #include "reference/forms/ChartFrm.h"
 #include "reference/forms/PChartFrm.h"
@@ -78,6 +80,13 @@ void registerTaskForms(TaskFormRegistry& forms)
     });
     forms.add(QStringLiteral("CheckForm"), [](const TaskRequest&, const TaskContext& c) {
         CheckForm form(c.state, c.dialogs, c.cursor, c.printer, c.parent);
+        form.exec();
+    });
+    // The report selection runs the report routines that exist; the others say they are not built.
+    forms.add(QStringLiteral("TransReportFrm"), [](const TaskRequest&, const TaskContext& c) {
+        ReportRoutines routines;
+        addDailyProofRoutines(routines);
+        TransReportFrm form(c.state, c.dialogs, c.cursor, c.printer, c.clock, routines, c.parent);
         form.exec();
     });
     // Run once per pass: the main window sets TrialBalancePass 0, then 1.

@@ -2,10 +2,7 @@
 // 500,000, printed through the Qt printer into a PDF file. Prints the median of five checks, each on a
 // freshly opened database file, from the button's click to the finished file.
 #include "NoQuestions.h"
-#include "core/db/Connection.h"
-#include "core/db/DatabaseFiles.h"
-#include "core/db/Schema.h"
-#include "core/db/Transaction.h"
+#include "KovDataBulk.h"
 #include "editcheck/EditCheck.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include <QElapsedTimer>
@@ -33,26 +30,20 @@ public:
 // the file's indexes dropped and built again after, as a bulk load would.
 void loadVouchers(const QString& path)
 {
-    auto c = db::Connection::open(path);
-    const db::TableDef* def = db::Schema::table(QStringLiteral("KovData"));
-    db::Transaction t(*c);
-    for (const db::IndexDef& ix : def->indexes)
-        c->execute(QStringLiteral("DROP INDEX %1").arg(db::Schema::quoted(ix.name)));
-    const QString insert = QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1)"
-        " INSERT INTO KovData (VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, Amount, DRCR,"
-        " OtherFields, RecPos, BatchNo, ClerkNo, SectionCode, UserCode, DateProcessed, DataEntry, DataType, SuppNo)"
-        " SELECT printf('%06d', i % 1000000), '01', '00001', '1', ? + i % 28, printf('%09d', 100000000 + i % 20000),"
-        " '01', (i % 1000000 + 1) * 100, CASE WHEN i % 3 = 0 THEN '1' ELSE ' ' END,"
-        " 'PARTICULARS OF THE VOUCHER LINE', 'AB00001', printf('%02d', i % 99 + 1), '1', '2', '001', ?, 'AB',"
-        " substr('RPJVS', i % 5 + 1, 1), '1' FROM n");
-    c->execute(insert, {db::Value(std::int64_t(500000)), db::Value(std::int64_t(Year * 10000 + 501)),
-                        db::Value(std::int64_t(Year * 10000 + 601))});
-    c->execute(insert, {db::Value(std::int64_t(1000000)), db::Value(std::int64_t(Year * 10000 + 601)),
-                        db::Value(std::int64_t(Year * 10000 + 701))});
-    for (const QString& sql : db::Schema::createIndexSql(*def))
-        c->execute(sql);
-    t.commit();
+    bulkLoadKovData(path, [](db::Connection& c) {
+        const QString insert = QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1)"
+            " INSERT INTO KovData (VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, Amount, DRCR,"
+            " OtherFields, RecPos, BatchNo, ClerkNo, SectionCode, UserCode, DateProcessed, DataEntry, DataType, SuppNo)"
+            " SELECT printf('%06d', i % 1000000), '01', '00001', '1', ? + i % 28, printf('%09d', 100000000 + i % 20000),"
+            " '01', (i % 1000000 + 1) * 100, CASE WHEN i % 3 = 0 THEN '1' ELSE ' ' END,"
+            " 'PARTICULARS OF THE VOUCHER LINE', 'AB00001', printf('%02d', i % 99 + 1), '1', '2', '001', ?, 'AB',"
+            " substr('RPJVS', i % 5 + 1, 1), '1' FROM n");
+        c.execute(insert, {db::Value(std::int64_t(500000)), db::Value(std::int64_t(Year * 10000 + 501)),
+                           db::Value(std::int64_t(Year * 10000 + 601))});
+        c.execute(insert, {db::Value(std::int64_t(1000000)), db::Value(std::int64_t(Year * 10000 + 601)),
+                           db::Value(std::int64_t(Year * 10000 + 701))});
+    });
 }
 
 } // namespace
@@ -63,16 +54,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dataDir;
-    db::DatabaseFiles::createYearFiles(dataDir.path(), Year);
-
-    Kov1State state;
-    state.DataDbPath = db::DatabaseFiles::dataDbPath(dataDir.path(), Year);
-    state.ProcessYear = Year;
-    state.ProcessMonth = QStringLiteral("06");
-    state.RunNo = 1;
-    state.ReportCompanyName = QStringLiteral("Tenuro Kesande University");
-    state.MonthNames = {"All", "January", "February", "March", "April", "May", "June",
-                        "July", "August", "September", "October", "November", "December"};
+    const Kov1State state = benchMonth(dataDir.path(), Year, QStringLiteral("06"));
     loadVouchers(state.DataDbPath);
 
     QtPrinterDevice printer(dataDir.filePath(QStringLiteral("Reports")));

@@ -1,5 +1,6 @@
 #pragma once
 #include "Value.h"
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,8 @@ public:
     std::optional<std::string_view> columnBytes(int column) const;
     std::int64_t columnInt64(int column) const;
     QString columnText(int column) const;
+    // The column's text as the engine holds it (UTF-8), valid until the next step; empty for Null.
+    QByteArrayView columnUtf8(int column) const;
     // The stored value as it is: Null, a whole number, a real or a text.
     Value columnValue(int column) const;
 

@@ -1,6 +1,7 @@
 #include "../core/MainWindowDriver.h"
 #include "app/TaskForms.h"
 #include "core/db/DatabaseCopy.h"
+#include "core/Kov1.h"
 #include "core/db/DatabaseFiles.h"
 #include "../core/DbTestFixture.h"
 #include <QApplication>
@@ -27,6 +28,7 @@ private slots:
     void databaseItemsOpenTheirForms_data();
     void databaseItemsOpenTheirForms();
     void restoreOverTheMainDatabaseKeepsItAndLogsInTheRestoredFile();
+    void transactionReportsOpenTheSelectionScreen();
 };
 
 namespace {
@@ -219,6 +221,16 @@ void TaskFormsTest::restoreOverTheMainDatabaseKeepsItAndLogsInTheRestoredFile()
     QCOMPARE(hub.f.auditCodes(), QStringList{"001"});
     QCOMPARE(YearFixture::column(mainDb, QStringLiteral("SELECT count(*) FROM Tasks WHERE TaskCode_Tc = '999'")),
              QStringList{"0"});
+}
+
+void TaskFormsTest::transactionReportsOpenTheSelectionScreen()
+{
+    ProgramHub hub;
+    LoadLookupTables(hub.f.state);
+    QString caption;
+    closeWhenShown(caption, QStringLiteral("Command3"));
+    choose(*hub.window, QStringLiteral("Report_1"));
+    QCOMPARE(caption, QStringLiteral("REPORT SELECTION FORM -- JUNE 2026"));
 }
 
 QTEST_MAIN(TaskFormsTest)

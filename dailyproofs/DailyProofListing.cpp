@@ -1,0 +1,169 @@
+#include "DailyProofListing.h"
+#include "KitBridge.h"
+#include "core/db/DbError.h"
+
+namespace talvern {
+
+namespace {
+constexpr int LeftMargin = 500;
+constexpr int TopMargin = 400;
+constexpr int BottomReserve = 1400;
+constexpr int ColumnGap = 60;
+constexpr int LocChars = 7;
+constexpr int DetailChars = 112;      // measured; the line itself has 116 characters
+constexpr int GridSplit = 64;         // detail columns 1-64 in grid column 1, the rest in column 2
+const QString HeaderBreak = QStringLiteral("\r\n");
+} // namespace
+
+DailyProofListing::DailyProofListing(const ReportSelection& selection, const ReportServices& services, ListingSpec spec)
+    : selection_(selection), services_(services), spec_(std::move(spec)),
+      layout_(std::make_unique<ReportPageLayout>(services.printer, services.dialogs, services.cursor, services.state,
+                                                 services.clock))
+{
+}
+
+DailyProofListing::~DailyProofListing() = default;
+
+int DailyProofListing::LocTextX() const { return LeftMargin + ColumnGap; }
+int DailyProofListing::DetailTextX() const { return LeftMargin + locWidth_ + 2 * ColumnGap; }
+int DailyProofListing::TotalTextX() const { return LeftMargin + locWidth_ + totalIndent_; }
+
+ReportOutcome DailyProofListing::Run(const Walk& walk)
+{
+    QString error;
+    try {
+        // The report font and landscape are the printer's from now on, in either mode.
+        services_.printer.setFontName(QStringLiteral("Courier New"));
+        services_.printer.setOrientation(PageOrientation::Landscape);
+        if (Printing()) {
+            if (!setUpPrinter())
+                return {ReportOutcome::End::Declined, {}, 0, {}};
+        } else {
+            setUpGrid();
+        }
+        VoucherLineReader rows(selection_.ReportDatabase, services_.state, spec_.DataType, spec_.OrderBy);
+        const bool toTheEnd = walk(*this, rows);
+        const int laidOut = toTheEnd ? kit::PageNo(*layout_) : kit::PageNo(*layout_) - 1;
+        layout_->EndReport();
+        if (!Printing())
+            return {ReportOutcome::End::Displayed, {}, 0, {}};
+        const QString output = layout_->ReportOutput();
+        if (output.isEmpty())
+            return {ReportOutcome::End::NothingPrinted, {}, laidOut, {}};
+        return {ReportOutcome::End::Printed, output, laidOut, {}};
+    } catch (const db::DbError& e) {
+        error = e.displayText();
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    }
+    // What was shown so far stays in view; a print job ends with what was sent.
+    if (!Printing()) {
+        layout_->EndReport();
+        return {ReportOutcome::End::Failed, {}, 0, error};
+    }
+    const bool sentSomething = kit::PrintingStarted(*layout_);
+    layout_.reset();
+    return {ReportOutcome::End::Failed, sentSomething ? services_.printer.lastOutput() : QString(), 0, error};
+}
+
+bool DailyProofListing::setUpPrinter()
+{
+    ReportPageLayout& l = *layout_;
+    l.FontName = QStringLiteral("Courier New");
+    l.LandscapeA4 = true;
+    l.BodyFontSize = selection_.FontSize;
+    l.LeftMargin = LeftMargin;
+    l.TopMargin = TopMargin;
+    l.BottomReserve = BottomReserve;
+    l.ColumnGap = ColumnGap;
+    l.HeadingSpacing = 10;
+    l.WidthWarning = WidthWarningVariant::YesNo;
+    l.ReportCode = selection_.ReportCode;
+    l.StartPage = selection_.StartPage;
+    l.EndPage = selection_.EndPage;
+    ReportHeading& h = l.Heading;
+    h.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
+    h.Title = selection_.ReportTitle;
+    h.TitleCentredOn = selection_.ReportTitle.toUpper();
+    h.TitleSizeStep = 0;
+    h.PageTextOffset = 1000;
+    h.ReportCodeOffset = 500;
+    h.CaptionsUnderlined = false;
+    h.Captions = [this](ReportPageLayout& layout) { placeCaptions(layout); };
+
+    l.SetUpReportPrinter();
+    locWidth_ = l.RunWidth(QLatin1Char('X'), LocChars);
+    detailWidth_ = l.RunWidth(QLatin1Char('X'), DetailChars);
+    totalIndent_ = l.RunWidth(QLatin1Char('X'), spec_.TotalIndentChars);
+    l.RequiredWidth = locWidth_ + ColumnGap + detailWidth_ + ColumnGap;
+    l.RightEdge = LeftMargin + detailWidth_;
+    return l.CheckReportWidth();
+}
+
+void DailyProofListing::placeCaptions(ReportPageLayout& l)
+{
+    kit::MoveDown(l, 2);  // an empty line under the title
+    kit::PlaceText(l, LeftMargin, QStringLiteral("Loc"));
+    kit::PlaceText(l, DetailTextX(), spec_.Caption1);
+    l.SetUnderline(true);
+    kit::MoveDown(l);
+    kit::PlaceText(l, LeftMargin, QStringLiteral("No"));
+    kit::PlaceText(l, DetailTextX(), spec_.Caption2);
+    kit::MoveDown(l);
+}
+
+void DailyProofListing::setUpGrid()
+{
+    ReportPageLayout& l = *layout_;
+    l.SetDisplay(services_.grid, &services_.controls);
+    l.ReportCode = selection_.ReportCode;
+    l.DisplayCaption = QStringLiteral("Report Code:- ") + selection_.ReportCode.toUpper() + QStringLiteral("     ")
+                       + selection_.ReportTitle;
+    const QString& c1 = spec_.Caption1;
+    const QString& c2 = spec_.Caption2;
+    l.GridColumns = {{QStringLiteral("Loc") + HeaderBreak + QStringLiteral("No"), 700},
+                     {c1.left(GridSplit) + HeaderBreak + c2.left(GridSplit), 6800},
+                     {c1.mid(GridSplit) + HeaderBreak + c2.mid(GridSplit), 5500}};
+    l.GridHeaderHeight = 600;
+    l.SetUpReportGrid();
+    services_.grid.setCols(4);  // the fourth column is never filled and keeps its width
+}
+
+bool DailyProofListing::PrintDetailLine(const VoucherLine& line)
+{
+    const QString text = BuildDetailLine(line, spec_.Tail);
+    if (!Printing()) {
+        layout_->AddReportGridRow({line.RecPos, text.left(GridSplit), text.mid(GridSplit)});
+        return true;
+    }
+    if (!layout_->AdvanceReportLine())
+        return false;
+    kit::PlaceText(*layout_, LocTextX(), line.RecPos);
+    kit::PlaceText(*layout_, DetailTextX(), text);
+    return true;
+}
+
+bool DailyProofListing::PrintTotalLine(const QString& paper, const QString& grid, Currency total)
+{
+    const TaggedTotal tagged = DrCrTag(total);
+    const QString amount = AmountColumn(tagged.Shown) + tagged.Tag;
+    if (!Printing()) {
+        layout_->AddReportGridRow({QString(), grid + amount});
+        layout_->AddReportGridRow();
+        return true;
+    }
+    // One empty line before the total; a heading when the page is full, the total then under it.
+    if (!layout_->AdvanceThenCheckPage(2))
+        return false;
+    kit::PlaceText(*layout_, TotalTextX(), paper + amount);
+    kit::MoveDown(*layout_);
+    return true;
+}
+
+void DailyProofListing::StartNewPage()
+{
+    if (Printing())
+        kit::StartNewPage(*layout_);
+}
+
+} // namespace talvern

@@ -1,0 +1,64 @@
+#pragma once
+#include "core/db/Currency.h"
+#include <QString>
+
+namespace talvern {
+
+// One KovData row as the daily proofs read it: every field as text but the amount.
+struct VoucherLine {
+    QString VoucherNo;
+    QString BankCode;
+    QString ChequeNo;
+    QString RecType;
+    QString ProcessDate;  // the yyyymmdd digits
+    QString ChartCd;
+    QString ObjClass;
+    Currency Amount;
+    QString DRCR;         // "1" a credit; anything else (a blank, Null read as "") a debit
+    QString OtherFields;
+    QString RecPos;       // the Loc No
+    QString BatchNo;
+    QString SectionCode;
+    QString ClerkNo;
+};
+
+// An amount as the transaction reports print it: grouped with two decimals, right-aligned in 18
+// characters. An amount that needs more keeps every digit and widens its field.
+QString AmountColumn(Currency amount);
+
+// What a total line shows: the magnitude of the total and its tag, " CR 1" above zero, " DR " below
+// zero, nothing at zero.
+struct TaggedTotal {
+    Currency Shown;
+    QString Tag;
+};
+TaggedTotal DrCrTag(Currency total);
+
+// The six characters after a line's amount: "CR 1  " for a credit; "DR ", the one-character DRCR
+// (a blank when it is empty) and two blanks otherwise.
+QString DetailTag(const QString& drcr);
+
+// A line's part in a running total: its amount for a credit, minus its amount otherwise.
+inline Currency SignedAmount(const QString& drcr, Currency amount)
+{
+    return drcr == QLatin1String("1") ? amount : -amount;
+}
+
+// "05/03/2024" for the digits "20240305".
+QString DetailDate(const QString& processDate);
+
+// The 26 characters of a payment's particulars: free text after a "*", or its LPO, invoice, SRV and
+// supplier pieces one blank apart.
+QString PaymentParticulars(const QString& otherFields);
+
+// Builds the columns from the particulars to the end of the line (columns 84-116 of a payment).
+using DetailTail = QString (*)(const VoucherLine& line);
+QString PaymentTail(const VoucherLine& line);
+
+// The 116-character detail line of a voucher line (longer only when its amount widens).
+QString BuildDetailLine(const VoucherLine& line, DetailTail tail = PaymentTail);
+
+// A total line: the label, the magnitude in the amount column and the tag.
+QString TotalLineText(const QString& label, Currency total);
+
+} // namespace talvern

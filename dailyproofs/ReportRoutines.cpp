@@ -1,0 +1,31 @@
+#include "ReportRoutines.h"
+
+namespace talvern {
+
+QString ReportStatusLine(const ReportOutcome& outcome)
+{
+    using E = ReportOutcome::End;
+    switch (outcome.Ending) {
+    case E::Printed:
+        return QStringLiteral("Report printed to %1").arg(outcome.Output);
+    case E::NothingPrinted:
+        return QStringLiteral("Nothing printed: no page between the start and end page (%1 pages laid out)")
+            .arg(outcome.PagesLaidOut);
+    case E::Failed:
+        return outcome.Output.isEmpty()
+                   ? QStringLiteral("Report incomplete: it stopped before anything was printed")
+                   : QStringLiteral("Report incomplete: what was printed before it stopped went to %1")
+                         .arg(outcome.Output);
+    case E::Displayed:
+    case E::Declined:
+        break;
+    }
+    return {};
+}
+
+QString NotBuiltMessage(const CatalogueRow& row)
+{
+    return QStringLiteral("The report %1 (%2) is not available in this version.").arg(row.Title, row.Code);
+}
+
+} // namespace talvern

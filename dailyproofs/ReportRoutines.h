@@ -1,0 +1,69 @@
+#pragma once
+#include "ReportCatalogue.h"
+#include "ReportSelection.h"
+#include "core/Kov1State.h"
+#include "platform/Clock.h"
+#include "platform/Cursor.h"
+#include "platform/Dialogs.h"
+#include "platform/GridModel.h"
+#include "platform/PrinterDevice.h"
+#include <QHash>
+#include <functional>
+
+namespace talvern {
+
+class ReportDisplayControls;
+
+// What a report routine works with besides the selection: the session, the person, the printer and
+// the screen's grid with the controls around it.
+struct ReportServices {
+    const Kov1State& state;
+    Dialogs& dialogs;
+    Cursor& cursor;
+    PrinterDevice& printer;
+    const Clock& clock;
+    GridModel& grid;
+    ReportDisplayControls& controls;
+};
+
+// How a report run ended, for the screen's status line.
+struct ReportOutcome {
+    enum class End {
+        Printed,         // the job went to `Output`
+        NothingPrinted,  // no page fell in the start and end page: no job was made
+        Displayed,       // the grid is filled
+        Declined,        // the page-width question was answered No
+        Failed,          // `Error` stopped the run; what was sent before went to `Output`
+    };
+    End Ending = End::Displayed;
+    QString Output;     // a PDF path or a printer's name; empty when nothing went out
+    int PagesLaidOut = 0;
+    QString Error;
+};
+
+// The status line after a run: where the printed output went, that nothing was printed, or that the
+// output is incomplete. Empty after a display and after the page-width question's No.
+QString ReportStatusLine(const ReportOutcome& outcome);
+
+using ReportRoutineFn = std::function<ReportOutcome(const ReportSelection&, const ReportServices&)>;
+
+// The routines the screen's "&OK" can call, filled by whoever opens the screen, so the screen's own
+// library needs none of the report libraries.
+class ReportRoutines {
+public:
+    void add(ReportRoutine routine, ReportRoutineFn run) { routines_.insert(int(routine), std::move(run)); }
+    // nullptr for a routine nobody added.
+    const ReportRoutineFn* find(ReportRoutine routine) const
+    {
+        const auto it = routines_.constFind(int(routine));
+        return it == routines_.constEnd() ? nullptr : &it.value();
+    }
+
+private:
+    QHash<int, ReportRoutineFn> routines_;
+};
+
+// The message for a catalogue row whose routine is not in the table.
+QString NotBuiltMessage(const CatalogueRow& row);
+
+} // namespace talvern

@@ -1,0 +1,54 @@
+#pragma once
+#include "DailyProofFixture.h"
+#include "dailyproofs/ReportRoutines.h"
+#include "platform/testing/RecordingPrinter.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "reference/ReportDisplayControls.h"
+
+// The screen side of a display run, as a log.
+class ControlsLog final : public talvern::ReportDisplayControls {
+public:
+    void showReportDisplay(const QString& caption) override { events.append("show " + caption); }
+    void closeReportDisplay() override { events.append(QStringLiteral("close")); }
+    QStringList events;
+};
+
+// One run of a daily proof over the fixture's files, with a recording printer and a grid.
+template <class Printer = talvern::RecordingPrinter>
+struct ProofRun : DailyProofFixture {
+    Printer printer;
+    talvern::ScriptedDialogs dialogs;
+    talvern::PlainCursor cursor;
+    talvern::FixedClock clock{QDateTime(QDate(2024, 4, 2), QTime(9, 0))};
+    talvern::GridModel grid;
+    ControlsLog controls;
+    talvern::ReportSelection selection;
+
+    ProofRun()
+    {
+        selection.ReportDatabase = datn;
+        selection.DataType = talvern::DataTypeChoice::Payment;
+        selection.ReportTitle = QStringLiteral("Daily Proof Cash Payments by Bank Sequence  --  MARCH 2024");
+        selection.ReportCode = QStringLiteral("KOV06P");
+    }
+    talvern::ReportServices services()
+    {
+        return talvern::ReportServices{state, dialogs, cursor, printer, clock, grid, controls};
+    }
+    QStringList gridRows() const
+    {
+        QStringList rows;
+        for (int r = 0; r < grid.rows(); ++r)
+            rows.append(grid.rowTexts(r).join(QLatin1Char('|')));
+        return rows;
+    }
+};
+
+// Where the daily proofs place their texts at 10 points on the recording printer's Courier metrics
+// (an "X" 120.02 twips wide, a line 227 twips high).
+namespace at10 {
+constexpr int LocX = 560;        // left margin + column gap
+constexpr int DetailX = 1460;    // left margin + 7 "X" + two gaps
+constexpr int TotalX = 3740;     // left margin + 7 "X" + 20 "X"
+constexpr int Caption2Y = 1862;  // the lowest heading text
+} // namespace at10

@@ -1,0 +1,21 @@
+talvern_add_test(test_dailyproofs_lines
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_detailline.cpp
+  LIBS talvern_dailyproofs talvern_core)
+talvern_add_test(test_dailyproofs_selection
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_selectionlogic.cpp
+  LIBS talvern_dailyproofs talvern_core)
+talvern_add_test(test_dailyproofs_reader
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_voucherreader.cpp ${CMAKE_CURRENT_LIST_DIR}/DailyProofFixture.h
+  LIBS talvern_dailyproofs talvern_core)
+talvern_add_test(test_dailyproofs_kov06p
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_paymentsbybank.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
+          ${CMAKE_CURRENT_LIST_DIR}/DailyProofFixture.h
+  LIBS talvern_dailyproofs talvern_core talvern_platform_testing)
+talvern_add_test(test_dailyproofs_kov06p_cases
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kov06pcases.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
+  LIBS talvern_dailyproofs talvern_core talvern_platform_testing)
+# Reads the printed PDF back with the poppler tools.
+talvern_add_test(test_dailyproofs_kov06p_pdf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kov06ppdf.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
+          ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.h ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.cpp
+  LIBS talvern_dailyproofs talvern_core talvern_platform_qt talvern_platform_testing)

@@ -1,0 +1,60 @@
+#include "core/Kov1.h"
+#include "dailyproofs/ReportRoutines.h"
+#include <QtTest>
+
+using namespace talvern;
+
+// The selection screen's texts that need no window: the status line after a run, the titles.
+class TestSelectionLogic : public QObject {
+    Q_OBJECT
+
+private slots:
+    void statusLine_data()
+    {
+        using E = ReportOutcome::End;
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("printed to a file") << int(E::Printed) << "/data/Reports/KOV06P_20260615_090000.pdf" << 3
+                                           << "Report printed to /data/Reports/KOV06P_20260615_090000.pdf";
+        QTest::newRow("no page in range") << int(E::NothingPrinted) << "" << 5
+                                          << "Nothing printed: no page between the start and end page (5 pages laid out)";
+        QTest::newRow("failed after output")
+            << int(E::Failed) << "/data/Reports/KOV06P_1.pdf" << 2
+            << "Report incomplete: what was printed before it stopped went to /data/Reports/KOV06P_1.pdf";
+        QTest::newRow("failed before output") << int(E::Failed) << "" << 0
+                                              << "Report incomplete: it stopped before anything was printed";
+        QTest::newRow("displayed") << int(E::Displayed) << "" << 0 << "";
+        QTest::newRow("width question answered No") << int(E::Declined) << "" << 0 << "";
+    }
+    void statusLine()
+    {
+        QFETCH(int, ending);
+        QFETCH(QString, output);
+        QFETCH(int, pages);
+        QFETCH(QString, expected);
+        ReportOutcome outcome;
+        outcome.Ending = ReportOutcome::End(ending);
+        outcome.Output = output;
+        outcome.PagesLaidOut = pages;
+        QCOMPARE(ReportStatusLine(outcome), expected);
+    }
+
+    void titlesOfTheProcessMonth()
+    {
+        Kov1State state;
+        state.ProcessYear = 2024;
+        state.ProcessMonth = QStringLiteral("03");
+        talvern::LoadLookupTables(state);
+        QCOMPARE(SelectionCaption(state), QStringLiteral("REPORT SELECTION FORM -- MARCH 2024"));
+        const CatalogueRow* journal = FindCatalogueRow(SelectionChoice{3, DataTypeChoice::Receipt, true, true});
+        QVERIFY(journal);
+        QCOMPARE(ReportTitleFor(*journal, state), QStringLiteral("Journal Voucher  --  MARCH 2024"));
+        QCOMPARE(NotBuiltMessage(*journal),
+                 QStringLiteral("The report Journal Voucher (KOV08J) is not available in this version."));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSelectionLogic)
+#include "tst_selectionlogic.moc"
