@@ -6,7 +6,7 @@
 #include "KovDataBulk.h"
 #include "dailyproofs/PaymentsByBank.h"
 #include "platform/qt/QtPrinterDevice.h"
-#include "reference/ReportDisplayControls.h"
+#include "report/ReportDisplayControls.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>

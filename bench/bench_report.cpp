@@ -3,7 +3,7 @@
 // from the printer set-up to the finished file.
 #include "NoQuestions.h"
 #include "platform/qt/QtPrinterDevice.h"
-#include "reference/ReportPageLayout.h"
+#include "report/ReportPageLayout.h"
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -44,14 +44,14 @@ int main(int argc, char** argv)
     layout.Heading.CaptionsUnderlined = false;
     int detailX = 0;
     layout.Heading.Captions = [&detailX](ReportPageLayout& l) {
-        l.LineY += 2 * l.LineStep;
-        l.PrintReportText(l.LeftMargin, l.LineY, QStringLiteral("Loc"));
-        l.PrintReportText(detailX, l.LineY, QStringLiteral(" VCR  BK CHEQ  R             ACCOUNT  OB"));
+        l.MoveDown(2);
+        l.PlaceText(l.LeftMargin, QStringLiteral("Loc"));
+        l.PlaceText(detailX, QStringLiteral(" VCR  BK CHEQ  R             ACCOUNT  OB"));
         l.SetUnderline(true);
-        l.LineY += l.LineStep;
-        l.PrintReportText(l.LeftMargin, l.LineY, QStringLiteral("No"));
-        l.PrintReportText(detailX, l.LineY, QStringLiteral(" NO   CD  NO   T  DATE        CODE    CD"));
-        l.LineY += l.LineStep;
+        l.MoveDown();
+        l.PlaceText(l.LeftMargin, QStringLiteral("No"));
+        l.PlaceText(detailX, QStringLiteral(" NO   CD  NO   T  DATE        CODE    CD"));
+        l.MoveDown();
     };
     layout.SetUpReportPrinter();
     const int locWidth = layout.RunWidth(QLatin1Char('X'), 7);
@@ -63,7 +63,7 @@ int main(int argc, char** argv)
         return 1;
 
     long voucher = 0;
-    while (layout.PageNo < Pages || layout.LineY < layout.PageBottom) {
+    while (layout.PageNo() < Pages || layout.LineY() < layout.PageBottom()) {
         if (!layout.AdvanceReportLine())
             return 1;
         ++voucher;
@@ -72,14 +72,14 @@ int main(int argc, char** argv)
                                             "KELO SUPPLIES LT 12345 678901 23456 34567   01 A 1 ")
                                  .arg(voucher % 100000, 5, 10, QLatin1Char('0'))
                                  .arg(voucher % 100000, 5, 10, QLatin1Char('0'));
-        layout.PrintReportText(layout.LeftMargin + layout.ColumnGap, layout.LineY, loc);
-        layout.PrintReportText(detailX, layout.LineY, line);
+        layout.PlaceText(layout.LeftMargin + layout.ColumnGap, loc);
+        layout.PlaceText(detailX, line);
     }
     layout.EndReport();
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
-    if (layout.PageNo != Pages || !QFileInfo::exists(layout.ReportOutput())) {
-        std::fprintf(stderr, "bench_report: expected %d pages in a PDF file, got %d\n", Pages, layout.PageNo);
+    if (layout.PageNo() != Pages || !QFileInfo::exists(layout.ReportOutput())) {
+        std::fprintf(stderr, "bench_report: expected %d pages in a PDF file, got %d\n", Pages, layout.PageNo());
         return 1;
     }
     std::printf("bench: report_pages_per_s %.0f per_s\n", Pages / seconds);

@@ -14,7 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/PrinterDevice.h"
-#include "reference/ReportPageLayout.h"
+#include "report/ReportPageLayout.h"
 #include <QFileInfo>
 #include <cmath>
 #include <stdexcept>
@@ -95,9 +95,12 @@ void EditLoad::startRun(const EditRunChoices& choices)
     codes_.reset();
     validator_.reset();
     lastStatus_ = nullptr;
-    CurrentBatch.clear();
-    BatchCardCount = ValidCount = InvalidCount = 0;
-    BatchTotal = Currency();
+    Batches.emplace(
+        1,
+        [this](int, const std::string& batch, BatchTotals& totals, bool atEnd) {
+            return outputStep(BatchSummary(batch, totals, atEnd));
+        },
+        [this](int, const std::string&) { layout_->NumberPagesAfresh(); });
     SummaryInProgress = false;
     HeadingInitials.clear();
     HeadingTitle.clear();
@@ -144,7 +147,7 @@ void EditLoad::runSteps(const EditRunChoices& choices, EditRunOutcome& outcome)
                 return;
         }
         cards_.clear();
-        if (!outputStep(BatchSummary(true)))
+        if (!Batches->finish())
             return;
         if (!outputEnded_)
             layout_->EndReport();
@@ -170,7 +173,6 @@ void EditLoad::setUpLayout()
     l.SetDisplay(grid_, &controls_);
     l.FontName = QStringLiteral("Courier New");
     l.LandscapeA4 = true;
-    l.BodyFontSize = choices_.FontSize.trimmed().toInt();
     l.LeftMargin = 500;
     l.TopMargin = 400;
     l.BottomReserve = 1400;
@@ -178,13 +180,13 @@ void EditLoad::setUpLayout()
     l.HeadingSpacing = 10;
     l.WidthWarning = WidthWarningVariant::YesNo;
     l.ReportCode = QStringLiteral("(RKOV 03)");
-    l.StartPage = choices_.StartPage;
-    l.EndPage = choices_.EndPage;
+    // Combo1 is a list of sizes, so the box always holds one.
+    choices_.applyTo(l, choices_.FontSize.trimmed().toInt());
     l.StartPageAlsoRequires = [this] { return startPageBatchMatches(); };
     l.Heading.PageTextOffset = 500;
     l.Heading.PageText = [this](int page) {
         const QString batch =
-            latin1Text(SummaryInProgress ? std::string_view(CurrentBatch) : CardBuffer.field(CommonCard::BatchNo));
+            latin1Text(SummaryInProgress ? std::string_view(*Batches->key()) : CardBuffer.field(CommonCard::BatchNo));
         return QStringLiteral("Batch ") + batch + QStringLiteral(", Page ") + QString::number(page);
     };
     l.Heading.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
@@ -247,8 +249,7 @@ bool EditLoad::pass(CardDataType type, const QString& entry)
 {
     DataType = type;
     RunTitle = runTitle(state_, dataTypeIndex(type));
-    layout_->PageStarted = false;
-    layout_->PageNo = 0;
+    layout_->NumberPagesAfresh();
     CardPosition = 0;
     if (display_ && !outputEnded_) {
         layout_->AddReportGridRow();
@@ -276,7 +277,7 @@ bool EditLoad::processCard(const HeldCard& held, CardDataType type)
     }
     if (!CheckBatchChange())
         return false;
-    ++BatchCardCount;
+    ++Batches->totals().BatchCardCount;
     HeadingInitials = state_.OperatorInitials;
     HeadingTitle = RunTitle;
     return AfterValidation();
@@ -289,49 +290,25 @@ bool EditLoad::outputStep(bool frameWentOn)
     return !outputEnded_ || loadRun_;
 }
 
-bool EditLoad::CheckBatchChange()
-{
-    if (CardBatch == CurrentBatch)
-        return true;
-    if (!outputStep(BatchSummary(false)))
-        return false;
-    CurrentBatch = CardBatch;
-    BatchCardCount = 0;
-    BatchTotal = Currency();
-    ValidCount = 0;
-    InvalidCount = 0;
-    layout_->PageStarted = false;
-    layout_->PageNo = 0;
-    return true;
-}
+// A card of another batch closes the open one with its summary, and its pages are numbered afresh.
+bool EditLoad::CheckBatchChange() { return Batches->next(CardBatch); }
 
-bool EditLoad::BatchSummary(bool endOfRun)
+bool EditLoad::BatchSummary(const std::string& batch, const BatchTotals& t, bool endOfRun)
 {
-    if (BatchCardCount == 0 || outputEnded_)
+    if (t.BatchCardCount == 0 || outputEnded_)
         return true;
     const QString lines[] = {
-        QStringLiteral("No in Batch:- ") + latin1Text(CurrentBatch) + QStringLiteral(" = ")
-            + QString::number(BatchCardCount),
-        QStringLiteral("Batch Total for Valid Records only = ") + EditRunLines::BatchTotalText(BatchTotal),
-        QStringLiteral("No of Valid Records Processed = ") + QString::number(ValidCount),
-        QStringLiteral("No of InValid Records Processed = ") + QString::number(InvalidCount)};
-    ReportPageLayout& l = *layout_;
-    if (display_) {
-        for (const QString& line : lines)
-            l.AddReportGridRow({QString(), line});
-        return true;
-    }
+        QStringLiteral("No in Batch:- ") + latin1Text(batch) + QStringLiteral(" = ") + QString::number(t.BatchCardCount),
+        QStringLiteral("Batch Total for Valid Records only = ") + EditRunLines::BatchTotalText(t.BatchTotal),
+        QStringLiteral("No of Valid Records Processed = ") + QString::number(t.ValidCount),
+        QStringLiteral("No of InValid Records Processed = ") + QString::number(t.InvalidCount)};
+    using Feed = ReportPageLayout::LineFeed;
     SummaryInProgress = true;
     bool wentOn = true;
     for (int i = 0; i < 4 && wentOn; ++i) {
-        if (i == 0)
-            wentOn = l.AdvanceThenCheckPage(2);
-        else if (endOfRun)
-            l.LineY += l.LineStep;  // the last summary stays on the page of its first line
-        else
-            wentOn = l.AdvanceThenCheckPage(1);
-        if (wentOn)
-            l.PrintReportText(SummaryX, l.LineY, lines[i]);
+        // The last summary stays on the page of its first line.
+        const Feed feed = i == 0 ? Feed::HeadingAfter : endOfRun ? Feed::SamePage : Feed::HeadingAfter;
+        wentOn = layout_->OutputLine({ReportPageLayout::GridOnly, SummaryX}, {QString(), lines[i]}, feed, i == 0 ? 2 : 1);
     }
     SummaryInProgress = false;
     return wentOn;
@@ -342,8 +319,9 @@ bool EditLoad::AfterValidation()
     if (Errors.valid()) {
         if (loadRun_)
             writer_->WriteValidCard(CardBuffer, DataType, currentLocNo(), state_.OperatorInitials);
-        BatchTotal += EditRunLines::SignedBatchAmount(CardBuffer, DataType);
-        ++ValidCount;
+        BatchTotals& totals = Batches->totals();
+        totals.BatchTotal += EditRunLines::SignedBatchAmount(CardBuffer, DataType);
+        ++totals.ValidCount;
         if (!choices_.IncludeValidRecords || outputEnded_)
             return true;
         if (display_) {
@@ -352,7 +330,7 @@ bool EditLoad::AfterValidation()
         }
         return outputStep(PrintValidCardLine());
     }
-    ++InvalidCount;
+    ++Batches->totals().InvalidCount;
     if (outputEnded_)
         return true;
     if (display_) {
@@ -381,11 +359,11 @@ bool EditLoad::PrintCardLines()
         if (!l.AdvanceReportLine(1))
             return false;
         if (i == 1) {
-            l.PrintReportText(LocX + l.ColumnGap, l.LineY, currentLocNo());
-            l.PrintReportText(DetailX + l.ColumnGap, l.LineY, cardPrintLine());
-            l.LineY += l.LineStep;
+            l.PlaceText(LocX + l.ColumnGap, currentLocNo());
+            l.PlaceText(DetailX + l.ColumnGap, cardPrintLine());
+            l.MoveDown();
         }
-        l.PrintReportText(SummaryX + l.ColumnGap, l.LineY, latin1Text(Errors.message(i)));
+        l.PlaceText(SummaryX + l.ColumnGap, latin1Text(Errors.message(i)));
     }
     return true;
 }
@@ -395,8 +373,8 @@ bool EditLoad::PrintValidCardLine()
     ReportPageLayout& l = *layout_;
     if (!l.AdvanceThenCheckPage(1))
         return false;
-    l.PrintReportText(LocX + l.ColumnGap, l.LineY, QString::number(CardPosition));
-    l.PrintReportText(DetailX + l.ColumnGap, l.LineY, cardPrintLine());
+    l.PlaceText(LocX + l.ColumnGap, QString::number(CardPosition));
+    l.PlaceText(DetailX + l.ColumnGap, cardPrintLine());
     return true;
 }
 
@@ -430,7 +408,7 @@ void EditLoad::PrintEditRunHeading(ReportPageLayout& l)
 
 void EditLoad::PrintCaptionBlock(ReportPageLayout& l)
 {
-    l.LineY += l.LineStep;
+    l.MoveDown();
     if (SummaryInProgress)
         return;
     const int x = DetailX + l.ColumnGap;
@@ -438,21 +416,21 @@ void EditLoad::PrintCaptionBlock(ReportPageLayout& l)
     QString units = latin1Text(EditRunLines::UnitsRuler);
     if (DataType != CardDataType::Invalid) {
         const EditRunLines::CaptionBlock& block = EditRunLines::ColumnCaptions()[dataTypeIndex(DataType)];
-        l.LineY += l.LineStep;
-        l.PrintReportText(x, l.LineY, latin1Text(block.line1));
-        l.LineY += l.LineStep;
-        l.PrintReportText(x, l.LineY, latin1Text(block.line2));
+        l.MoveDown();
+        l.PlaceText(x, latin1Text(block.line1));
+        l.MoveDown();
+        l.PlaceText(x, latin1Text(block.line2));
         tens = latin1Text(block.tens);
         units = latin1Text(block.units);
     }
-    l.LineY += l.LineStep;
-    l.PrintReportText(l.LeftMargin, l.LineY, QStringLiteral("Loc"));
-    l.PrintReportText(x, l.LineY, tens);
+    l.MoveDown();
+    l.PlaceText(l.LeftMargin, QStringLiteral("Loc"));
+    l.PlaceText(x, tens);
     l.SetUnderline(true);
-    l.LineY += l.LineStep;
-    l.PrintReportText(l.LeftMargin, l.LineY, QStringLiteral("No"));
-    l.PrintReportText(x, l.LineY, units);
-    l.LineY += l.LineStep;
+    l.MoveDown();
+    l.PlaceText(l.LeftMargin, QStringLiteral("No"));
+    l.PlaceText(x, units);
+    l.MoveDown();
     l.SetUnderline(false);
 }
 

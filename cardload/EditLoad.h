@@ -5,6 +5,7 @@
 #include "ReferenceCodes.h"
 #include "VoucherCard.h"
 #include "core/db/Currency.h"
+#include "report/BreakChain.h"
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -74,8 +75,16 @@ private:
     bool pass(CardDataType type, const QString& entry);
     bool processCard(const HeldCard& held, CardDataType type);
 
+    // The running totals of the open batch.
+    struct BatchTotals {
+        std::int64_t BatchCardCount = 0;
+        Currency BatchTotal;
+        std::int64_t ValidCount = 0;
+        std::int64_t InvalidCount = 0;
+    };
+
     bool CheckBatchChange();
-    bool BatchSummary(bool endOfRun);
+    bool BatchSummary(const std::string& batch, const BatchTotals& totals, bool endOfRun);
     bool AfterValidation();
     bool PrintCardLines();
     bool PrintValidCardLine();
@@ -120,11 +129,8 @@ private:
     std::string CardBatch;
     CardErrors Errors;
     std::string CardPrintLine;
-    std::string CurrentBatch;  // "" before the first card, which therefore always starts a batch
-    std::int64_t BatchCardCount = 0;
-    Currency BatchTotal;
-    std::int64_t ValidCount = 0;
-    std::int64_t InvalidCount = 0;
+    // The batches of the run, one level: a card of another batch closes the open one with its summary.
+    std::optional<BreakChain<std::string, BatchTotals>> Batches;
     QString HeadingInitials;
     QString HeadingTitle;
     bool SummaryInProgress = false;

@@ -2,11 +2,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include "report/ReportOptions.h"
 
 namespace talvern {
 
-// What an edit or load run reads off the edit form when it starts.
-struct EditRunChoices {
+// What an edit or load run reads off the edit form when it starts: the report options (Text1 start
+// page, Text2 end page, Combo1 font size, Option2 "Display") and the run's own choices. The run's
+// check boxes keep their own names here.
+struct EditRunChoices : ReportOptions {
     static inline const QString LoadCaption = QStringLiteral("&Load");
     // List2's entries; an entry's index is its data-type index.
     static inline const QStringList DataTypeEntries = {
@@ -22,10 +25,6 @@ struct EditRunChoices {
     bool IncludeValidRecords = false; // Check1
     bool InitialiseMonth = false;     // Check2, read by the load run
     QString StartBatch;               // Text3
-    QString StartPage;                // Text1
-    QString EndPage;                  // Text2
-    QString FontSize = QStringLiteral("10");  // Combo1
-    bool Display = false;             // Option2 "Display"
 
     bool isLoadRun() const { return Command2Caption == LoadCaption; }
 };

@@ -1,5 +1,4 @@
 #include "DailyProofListing.h"
-#include "KitBridge.h"
 #include "core/db/DbError.h"
 
 namespace talvern {
@@ -43,7 +42,7 @@ ReportOutcome DailyProofListing::Run(const Walk& walk)
         }
         VoucherLineReader rows(selection_.ReportDatabase, services_.state, spec_.DataType, spec_.OrderBy);
         const bool toTheEnd = walk(*this, rows);
-        const int laidOut = toTheEnd ? kit::PageNo(*layout_) : kit::PageNo(*layout_) - 1;
+        const int laidOut = toTheEnd ? layout_->PageNo() : layout_->PageNo() - 1;
         layout_->EndReport();
         if (!Printing())
             return {ReportOutcome::End::Displayed, {}, 0, {}};
@@ -61,7 +60,7 @@ ReportOutcome DailyProofListing::Run(const Walk& walk)
         layout_->EndReport();
         return {ReportOutcome::End::Failed, {}, 0, error};
     }
-    const bool sentSomething = kit::PrintingStarted(*layout_);
+    const bool sentSomething = layout_->PrintingStarted();
     layout_.reset();
     return {ReportOutcome::End::Failed, sentSomething ? services_.printer.lastOutput() : QString(), 0, error};
 }
@@ -102,14 +101,14 @@ bool DailyProofListing::setUpPrinter()
 
 void DailyProofListing::placeCaptions(ReportPageLayout& l)
 {
-    kit::MoveDown(l, 2);  // an empty line under the title
-    kit::PlaceText(l, LeftMargin, QStringLiteral("Loc"));
-    kit::PlaceText(l, DetailTextX(), spec_.Caption1);
+    l.MoveDown(2);  // an empty line under the title
+    l.PlaceText(LeftMargin, QStringLiteral("Loc"));
+    l.PlaceText(DetailTextX(), spec_.Caption1);
     l.SetUnderline(true);
-    kit::MoveDown(l);
-    kit::PlaceText(l, LeftMargin, QStringLiteral("No"));
-    kit::PlaceText(l, DetailTextX(), spec_.Caption2);
-    kit::MoveDown(l);
+    l.MoveDown();
+    l.PlaceText(LeftMargin, QStringLiteral("No"));
+    l.PlaceText(DetailTextX(), spec_.Caption2);
+    l.MoveDown();
 }
 
 void DailyProofListing::setUpGrid()
@@ -138,8 +137,8 @@ bool DailyProofListing::PrintDetailLine(const VoucherLine& line)
     }
     if (!layout_->AdvanceReportLine())
         return false;
-    kit::PlaceText(*layout_, LocTextX(), line.RecPos);
-    kit::PlaceText(*layout_, DetailTextX(), text);
+    layout_->PlaceText(LocTextX(), line.RecPos);
+    layout_->PlaceText(DetailTextX(), text);
     return true;
 }
 
@@ -155,15 +154,15 @@ bool DailyProofListing::PrintTotalLine(const QString& paper, const QString& grid
     // One empty line before the total; a heading when the page is full, the total then under it.
     if (!layout_->AdvanceThenCheckPage(2))
         return false;
-    kit::PlaceText(*layout_, TotalTextX(), paper + amount);
-    kit::MoveDown(*layout_);
+    layout_->PlaceText(TotalTextX(), paper + amount);
+    layout_->MoveDown();
     return true;
 }
 
 void DailyProofListing::StartNewPage()
 {
     if (Printing())
-        kit::StartNewPage(*layout_);
+        layout_->StartNewPage();
 }
 
 } // namespace talvern

@@ -2,7 +2,7 @@
 #include "DetailLine.h"
 #include "ReportRoutines.h"
 #include "VoucherLineReader.h"
-#include "reference/ReportPageLayout.h"
+#include "report/ReportPageLayout.h"
 #include <functional>
 
 namespace talvern {

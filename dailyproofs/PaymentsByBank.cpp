@@ -1,6 +1,6 @@
 #include "PaymentsByBank.h"
 #include "DailyProofListing.h"
-#include "KitBridge.h"
+#include "GroupTotals.h"
 
 namespace talvern {
 
@@ -33,12 +33,7 @@ bool walk(DailyProofListing& listing, VoucherLineReader& rows)
     const bool voucherTotals = !s.Check1;
     const bool pagePerBank = s.Check1 && s.DataType == DataTypeChoice::Payment;
 
-    kit::BreakChain<VoucherLine> totals;
-    if (voucherTotals)
-        totals.add([](const VoucherLine& l) { return l.BankCode + l.ProcessDate + l.VoucherNo; },
-                   [&](Currency t) { return listing.PrintTotalLine(VoucherTotalPaper, VoucherTotalGrid, t); });
-    totals.add([](const VoucherLine& l) { return l.BankCode + l.ProcessDate; },
-               [&](Currency t) { return listing.PrintTotalLine(DayTotalPaper, DayTotalGrid, t); });
+    GroupTotals<VoucherLine> totals;
     totals.add([](const VoucherLine& l) { return l.BankCode; },
                [&](Currency t) {
                    if (!listing.PrintTotalLine(BankTotalPaper, BankTotalGrid, t))
@@ -47,6 +42,11 @@ bool walk(DailyProofListing& listing, VoucherLineReader& rows)
                        listing.StartNewPage();
                    return true;
                });
+    totals.add([](const VoucherLine& l) { return l.BankCode + l.ProcessDate; },
+               [&](Currency t) { return listing.PrintTotalLine(DayTotalPaper, DayTotalGrid, t); });
+    if (voucherTotals)
+        totals.add([](const VoucherLine& l) { return l.BankCode + l.ProcessDate + l.VoucherNo; },
+                   [&](Currency t) { return listing.PrintTotalLine(VoucherTotalPaper, VoucherTotalGrid, t); });
 
     VoucherLine line;
     while (rows.next(line)) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "reference/ReportPageLayout.h"
+#include "report/ReportPageLayout.h"
 #include <QString>
 #include <functional>
 

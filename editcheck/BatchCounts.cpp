@@ -4,7 +4,7 @@
 #include "core/db/KovDataMonth.h"
 #include "core/db/Schema.h"
 #include "core/db/Statement.h"
-#include "reference/NumericText.h"
+#include "report/NumericText.h"
 #include <absl/container/flat_hash_map.h>
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "reference/ReportDisplayControls.h"
+#include "report/ReportDisplayControls.h"
 
 namespace talvern {
 

@@ -17,10 +17,13 @@ const QString AmountCaption = QStringLiteral("Total Amount");
 constexpr int CaptionIndent[3] = {60, 60, 60};
 constexpr int LineIndent[3] = {100, 200, 60};
 
-void placeLine(ReportPageLayout& layout, const QList<int>& columnX, const int (&indent)[3], const QStringList& texts)
+// Where the texts of a line start: nothing in display mode, where the frame puts them in the grid.
+QList<int> textX(const QList<int>& columnX, const int (&indent)[3])
 {
-    for (int c = 0; c < 3; ++c)
-        layout.PrintReportText(columnX[c] + indent[c], layout.LineY, texts[c]);
+    QList<int> x;
+    for (qsizetype c = 0; c < columnX.size(); ++c)
+        x.append(columnX[c] + indent[c]);
+    return x;
 }
 } // namespace
 
@@ -91,54 +94,49 @@ bool EditCheck::RunEditCheck(ReportOutputMode mode)
     controls_.setCaption(CheckTitle());
     const BatchCounts counts = CountLoadedBatches(state_.DataDbPath, period());
     if (mode == ReportOutputMode::Print)
-        printCounts(*layout, counts, columnX);
+        setHeading(*layout, columnX);
     else
-        displayCounts(*layout, counts);
+        layout->SetUpReportGrid();
+    outputCounts(*layout, counts, textX(columnX, LineIndent));
     layout->EndReport();
     run_ = std::move(layout);
     return true;
 }
 
-void EditCheck::printCounts(ReportPageLayout& layout, const BatchCounts& counts, const QList<int>& columnX) const
+void EditCheck::setHeading(ReportPageLayout& layout, const QList<int>& columnX) const
 {
     const QString title = CheckTitle();
     const QString company = state_.ReportCompanyName.toUpper();
-    layout.CustomHeading = [columnX, title, company](ReportPageLayout& l) {
+    const QList<int> captionX = textX(columnX, CaptionIndent);
+    layout.CustomHeading = [captionX, title, company](ReportPageLayout& l) {
         l.SetUnderline(false);  // whatever the printer was left with
-        const QString pageText = QStringLiteral("Page ") + QString::number(l.PageNo);
+        const QString pageText = QStringLiteral("Page ") + QString::number(l.PageNo());
         l.PrintReportText(l.RightEdge - l.TextWidth(pageText), l.TopMargin, pageText);
         // The second heading line is left empty; only its height is kept.
         int y = l.TopMargin + l.TextHeight(company) + l.HeadingSpacing * 10;
-        y += 2 * l.LineStep;
+        y += 2 * l.LineStep();
         l.SetUnderline(true);
         l.PrintReportText(l.CentredX(title), y, title);
         l.SetUnderline(false);
-        l.LineY = y + 2 * l.LineStep;
-        placeLine(l, columnX, CaptionIndent, {BatchCaption, VouchersCaption, AmountCaption});
-        l.LineY += l.LineStep;
+        l.PlaceLineAt(y + 2 * l.LineStep());
+        const QStringList captions{BatchCaption, VouchersCaption, AmountCaption};
+        for (qsizetype c = 0; c < captions.size(); ++c)
+            l.PlaceText(captionX[c], captions[c]);
+        l.MoveDown();
     };
-    if (counts.MaxBatch < 1)
-        return;
-    for (int batch = 1; batch <= counts.MaxBatch; ++batch) {
-        if (!layout.AdvanceReportLine())
-            return;
-        placeLine(layout, columnX, LineIndent, BatchLineTexts(batch, counts.find(batch)));
-    }
-    // The total follows the last batch on its page, even below the page bottom.
-    layout.LineY += layout.LineStep;
-    placeLine(layout, columnX, LineIndent, TotalLineTexts(counts.Grand));
 }
 
-void EditCheck::displayCounts(ReportPageLayout& layout, const BatchCounts& counts) const
+void EditCheck::outputCounts(ReportPageLayout& layout, const BatchCounts& counts, const QList<int>& lineX) const
 {
-    layout.SetUpReportGrid();
-    // Row 1 stays empty: the first batch goes to row 2.
-    layout.GridRow = 1;
+    // Row 1 of the grid stays empty: the first batch goes to row 2.
+    layout.SkipGridRow();
     if (counts.MaxBatch < 1)
         return;
     for (int batch = 1; batch <= counts.MaxBatch; ++batch)
-        layout.AddReportGridRow(BatchLineTexts(batch, counts.find(batch)));
-    layout.AddReportGridRow(TotalLineTexts(counts.Grand));
+        if (!layout.OutputLine(lineX, BatchLineTexts(batch, counts.find(batch))))
+            return;
+    // The total follows the last batch on its page, even below the page bottom.
+    (void)layout.OutputLine(lineX, TotalLineTexts(counts.Grand), ReportPageLayout::LineFeed::SamePage);
 }
 
 void EditCheck::CloseCheckDisplay(ReportOutputMode selected)

@@ -3,7 +3,7 @@
 #include "CheckFormControls.h"
 #include "core/Kov1State.h"
 #include "platform/Clock.h"
-#include "reference/ReportPageLayout.h"
+#include "report/ReportPageLayout.h"
 #include <memory>
 
 namespace talvern {
@@ -36,8 +36,10 @@ private:
     QString monthName() const;
     CheckPeriod period() const;
     void configure(ReportPageLayout& layout) const;
-    void printCounts(ReportPageLayout& layout, const BatchCounts& counts, const QList<int>& columnX) const;
-    void displayCounts(ReportPageLayout& layout, const BatchCounts& counts) const;
+    // The check's own page heading: page number, title and column captions.
+    void setHeading(ReportPageLayout& layout, const QList<int>& columnX) const;
+    // The batch lines and the total, on paper or in the grid as the run was set up.
+    void outputCounts(ReportPageLayout& layout, const BatchCounts& counts, const QList<int>& lineX) const;
 
     const Kov1State& state_;
     Dialogs& dialogs_;

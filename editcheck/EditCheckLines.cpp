@@ -1,4 +1,5 @@
 #include "EditCheckLines.h"
+#include "report/ColumnText.h"
 
 namespace talvern {
 
@@ -7,9 +8,8 @@ constexpr int BatchWidth = 2;
 constexpr int VouchersWidth = 5;
 constexpr int AmountWidth = 15;
 
-QString rightAligned(const QString& text, int width) { return text.rightJustified(width, QLatin1Char(' '), false); }
 QString vouchersText(std::int64_t vouchers) { return rightAligned(QString::number(vouchers), VouchersWidth); }
-QString amountColumnText(Currency amount) { return rightAligned(amount.toGrouped(), AmountWidth); }
+QString amountColumnText(Currency amount) { return rightAlignedAmount(amount, AmountWidth); }
 } // namespace
 
 QStringList BatchLineTexts(int batch, const BatchCount* count)

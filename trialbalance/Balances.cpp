@@ -25,7 +25,7 @@ void CarryForwardBalances(PassDatabase& database, std::int64_t previousKey, std:
                            " ORDER BY ChartCd_T")
                 .arg(database.triaBalance())));
         st->bind(1, previousKey);
-        sqlite3_stmt* row = st->handle();
+        const db::Statement& row = *st;
         while (st->step()) {
             // A closing amount that does not read back stops the pass here.
             carried.push_back({padCode(textOf(row, 0)), flagOf(textOf(row, 1)), readAmountText(bytesOf(row, 2))});
@@ -52,7 +52,7 @@ void PostClosingBalances(PassDatabase& database, std::int64_t currentKey)
                            " ORDER BY ChartCd_T, RecType_T, DrCr_T")
                 .arg(database.triaBalance())));
         st->bind(1, currentKey);
-        sqlite3_stmt* row = st->handle();
+        const db::Statement& row = *st;
         RawColumns code(1);
         QString chartCd;
         while (st->step()) {

@@ -2,24 +2,13 @@
 
 namespace talvern::trialbalance {
 
-void GroupSummer::add(const GroupKey& key, Currency amount)
+GroupSummer::GroupSummer(CloseGroup close)
+    : chain_(1, [close = std::move(close)](int, const GroupKey& key, Currency& total, bool atEnd) {
+          if (!atEnd || !key.isBlank())
+              close(key, total);
+          return true;
+      })
 {
-    if (!open_) {
-        open_ = key;
-    } else if (!(*open_ == key)) {
-        close_(*open_, total_);
-        open_ = key;
-        total_ = Currency();
-    }
-    total_ += amount;
-}
-
-void GroupSummer::finish()
-{
-    if (open_ && !open_->isBlank())
-        close_(*open_, total_);
-    open_.reset();
-    total_ = Currency();
 }
 
 } // namespace talvern::trialbalance

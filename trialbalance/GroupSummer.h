@@ -1,7 +1,7 @@
 #pragma once
 #include "WorkLine.h"
+#include "report/BreakChain.h"
 #include <functional>
-#include <optional>
 
 namespace talvern::trialbalance {
 
@@ -11,16 +11,18 @@ namespace talvern::trialbalance {
 class GroupSummer {
 public:
     using CloseGroup = std::function<void(const GroupKey&, Currency)>;
-    explicit GroupSummer(CloseGroup close) : close_(std::move(close)) {}
+    explicit GroupSummer(CloseGroup close);
 
-    void add(const GroupKey& key, Currency amount);
+    void add(const GroupKey& key, Currency amount)
+    {
+        chain_.next(key);
+        chain_.totals() += amount;
+    }
     // Closes the last group, unless its key is all blanks. Nothing happens when nothing was added.
-    void finish();
+    void finish() { chain_.finish(); }
 
 private:
-    CloseGroup close_;
-    std::optional<GroupKey> open_;
-    Currency total_;
+    BreakChain<GroupKey, Currency> chain_;
 };
 
 } // namespace talvern::trialbalance

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/db/Statement.h"
 #include <QString>
-#include <sqlite3.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,20 +10,16 @@ namespace talvern::trialbalance {
 // Reading the current row of a running query column by column, without a text per value where the
 // bytes will do: the steps stream hundreds of thousands of rows.
 
-inline std::string_view bytesOf(sqlite3_stmt* row, int column)
-{
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return bytes ? std::string_view(bytes, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string_view();
-}
+inline std::string_view bytesOf(const db::Statement& row, int column) { return row.columnBytes(column).value_or(std::string_view()); }
 
-inline QString textOf(sqlite3_stmt* row, int column)
+inline QString textOf(const db::Statement& row, int column)
 {
     const std::string_view b = bytesOf(row, column);
     return QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size()));
 }
 
 // The first character of a one-character field, a blank when it is empty.
-inline QChar firstCharOf(sqlite3_stmt* row, int column)
+inline QChar firstCharOf(const db::Statement& row, int column)
 {
     const std::string_view b = bytesOf(row, column);
     if (b.empty())
@@ -39,7 +35,7 @@ public:
     explicit RawColumns(int count) : columns_(static_cast<size_t>(count)) {}
 
     // True on the first row and whenever one of the columns differs from the row before.
-    bool changed(sqlite3_stmt* row)
+    bool changed(const db::Statement& row)
     {
         bool same = seen_;
         for (size_t c = 0; c < columns_.size() && same; ++c)

@@ -2,7 +2,6 @@
 #include "AmountText.h"
 #include "core/db/DbError.h"
 #include "core/db/Statement.h"
-#include <sqlite3.h>
 
 namespace talvern::trialbalance {
 
@@ -23,12 +22,6 @@ void upperUtf8(QStringView text, std::string& out)
     }
 }
 
-void bindText(sqlite3_stmt* statement, int index, std::string_view utf8)
-{
-    if (sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC) != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))),
-                          sqlite3_extended_errcode(sqlite3_db_handle(statement)));
-}
 } // namespace
 
 std::int64_t lastControlKey(PassDatabase& database)
@@ -92,15 +85,14 @@ void TriaBalanceWriter::write(int rows)
 {
     StatementScope insert(
         database_.connection().cached(rows == BatchRows ? batchSql_ : insertSql(database_.triaBalance(), rows)));
-    sqlite3_stmt* st = insert->handle();
     for (int r = 0; r < rows; ++r) {
         const Row& row = rows_[static_cast<size_t>(r)];
         const int first = r * 5 + 1;
         insert->bind(first, periodKey_);
-        bindText(st, first + 1, row.code);
-        bindText(st, first + 2, row.recType);
-        bindText(st, first + 3, row.drCr);
-        bindText(st, first + 4, row.amount);
+        insert->bindBytes(first + 1, row.code);
+        insert->bindBytes(first + 2, row.recType);
+        insert->bindBytes(first + 3, row.drCr);
+        insert->bindBytes(first + 4, row.amount);
     }
     insert->run();
     held_ = 0;

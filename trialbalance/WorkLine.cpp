@@ -1,5 +1,6 @@
 #include "WorkLine.h"
 #include "AmountText.h"
+#include "report/ColumnText.h"
 
 namespace talvern::trialbalance {
 
@@ -9,7 +10,7 @@ bool GroupKey::isBlank() const
     return code == QString(CodeWidth, blank) && recType == blank && drCr == blank;
 }
 
-QString padCode(const QString& code) { return code.leftJustified(CodeWidth, QLatin1Char(' '), true); }
+QString padCode(const QString& code) { return padOrCut(code, CodeWidth); }
 
 QChar flagOf(const QString& field) { return field.isEmpty() ? QLatin1Char(' ') : field.front(); }
 

@@ -3,7 +3,6 @@
 #include "Statement.h"
 #include <cmath>
 #include <limits>
-#include <sqlite3.h>
 
 namespace talvern::db {
 
@@ -51,9 +50,8 @@ QString valueText(const Value& value)
 
 Value readField(const Statement& st, int column, FieldType type)
 {
-    sqlite3_stmt* h = st.handle();
-    const int stored = sqlite3_column_type(h, column);
-    if (stored == SQLITE_NULL)
+    const StoredType stored = st.columnType(column);
+    if (stored == StoredType::Null)
         return Value();
     if (!type)
         return st.columnValue(column);
@@ -62,24 +60,24 @@ Value readField(const Statement& st, int column, FieldType type)
     case ColumnType::Memo:
         return Value(st.columnText(column));
     case ColumnType::Integer:
-        if (stored == SQLITE_INTEGER)
-            return Value(static_cast<std::int64_t>(sqlite3_column_int64(h, column)));
+        if (stored == StoredType::Integer)
+            return Value(st.columnInt64(column));
         return st.columnValue(column);
     case ColumnType::Currency:
-        if (stored == SQLITE_INTEGER)
-            return Value(Currency::fromUnits(sqlite3_column_int64(h, column)));
-        if (stored == SQLITE_FLOAT) {
-            if (const auto c = currencyFromReal(sqlite3_column_double(h, column)))
+        if (const auto c = st.columnAmount(column))
+            return Value(*c);
+        if (stored == StoredType::Real) {
+            if (const auto c = currencyFromReal(st.columnDouble(column)))
                 return Value(*c);
         }
-        if (stored == SQLITE_TEXT) {
+        if (stored == StoredType::Text) {
             if (const auto c = Currency::parse(st.columnText(column)))
                 return Value(*c);
         }
         return st.columnValue(column);
     case ColumnType::Real:
-        if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT)
-            return Value(sqlite3_column_double(h, column));
+        if (stored == StoredType::Integer || stored == StoredType::Real)
+            return Value(st.columnDouble(column));
         return st.columnValue(column);
     }
     return st.columnValue(column);

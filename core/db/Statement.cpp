@@ -70,6 +70,12 @@ void Statement::bindLatin1(int index, std::string_view bytes)
     bind(index, QString::fromLatin1(bytes.data(), size));
 }
 
+void Statement::bindBytes(int index, std::string_view utf8)
+{
+    if (sqlite3_bind_text(stmt_, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_STATIC) != SQLITE_OK)
+        fail();
+}
+
 void Statement::bindDouble(int index, double value)
 {
     if (sqlite3_bind_double(stmt_, index, value) != SQLITE_OK)
@@ -135,6 +141,36 @@ QString Statement::columnDeclaredType(int column) const
     return t ? QString::fromUtf8(t) : QString();
 }
 
+StoredType Statement::columnType(int column) const
+{
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER: return StoredType::Integer;
+    case SQLITE_FLOAT: return StoredType::Real;
+    case SQLITE_TEXT: return StoredType::Text;
+    case SQLITE_BLOB: return StoredType::Blob;
+    default: return StoredType::Null;
+    }
+}
+
+std::string Statement::columnLatin1(int column) const
+{
+    const std::string_view utf8 = columnBytes(column).value_or(std::string_view());
+    bool ascii = true;
+    for (char c : utf8)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return std::string(utf8);
+    const QByteArray latin1 = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toLatin1();
+    return std::string(latin1.constData(), static_cast<size_t>(latin1.size()));
+}
+
+std::optional<Currency> Statement::columnAmount(int column) const
+{
+    if (sqlite3_column_type(stmt_, column) != SQLITE_INTEGER)
+        return std::nullopt;
+    return Currency::fromUnits(sqlite3_column_int64(stmt_, column));
+}
+
 bool Statement::isNull(int column) const
 {
     return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
@@ -156,6 +192,11 @@ std::optional<std::string_view> Statement::columnBytes(int column) const
 std::int64_t Statement::columnInt64(int column) const
 {
     return sqlite3_column_int64(stmt_, column);
+}
+
+double Statement::columnDouble(int column) const
+{
+    return sqlite3_column_double(stmt_, column);
 }
 
 QString Statement::columnText(int column) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "Currency.h"
 #include "Value.h"
 #include <QByteArrayView>
 #include <QString>
@@ -12,6 +13,9 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace talvern::db {
+
+// How the engine holds a column's value in the current row.
+enum class StoredType { Null, Integer, Real, Text, Blob };
 
 // One prepared SQLite statement: bind values by position (1-based), step, read columns.
 // Made through Connection::prepare (owned by the caller) or Connection::cached (owned by the
@@ -33,6 +37,9 @@ public:
     void bindLatin1(int index, std::string_view bytes);
     void bindDouble(int index, double value);
     void bindNull(int index);
+    // Binds the bytes of a UTF-8 text as they are, without a copy: they must stay unchanged until the
+    // statement has stepped (a record that outlives the insert).
+    void bindBytes(int index, std::string_view utf8);
     // Binds values to 1..n in order.
     void bindAll(const std::vector<Value>& values);
 
@@ -44,6 +51,15 @@ public:
     void reset();
     void clearBindings();
 
+    // ---- The row reader: the current row's columns, for the reports and computations that stream rows.
+    StoredType columnType(int column) const;
+    // The text as Latin-1 bytes, the code page the cards and printed lines are written in; a
+    // character beyond it becomes "?".
+    std::string columnLatin1(int column) const;
+    // An amount as the files keep it, a whole number of ten-thousandths; nullopt when the column holds
+    // anything else, a null included.
+    std::optional<Currency> columnAmount(int column) const;
+
     int columnCount() const;
     QString columnName(int column) const;
     QString columnDeclaredType(int column) const;  // "" for an expression
@@ -53,6 +69,7 @@ public:
     // nullopt for Null.
     std::optional<std::string_view> columnBytes(int column) const;
     std::int64_t columnInt64(int column) const;
+    double columnDouble(int column) const;
     QString columnText(int column) const;
     // The column's text as the engine holds it (UTF-8), valid until the next step; empty for Null.
     QByteArrayView columnUtf8(int column) const;
@@ -60,7 +77,6 @@ public:
     Value columnValue(int column) const;
 
     const QString& sql() const { return sql_; }
-    sqlite3_stmt* handle() const { return stmt_; }
 
 private:
     [[noreturn]] void fail() const;

@@ -1,7 +1,7 @@
 #pragma once
 #include "dailyproofs/ReportRoutines.h"
 #include "platform/GridModel.h"
-#include "reference/ReportDisplayControls.h"
+#include "report/ReportDisplayControls.h"
 #include <QDialog>
 
 class QCheckBox;

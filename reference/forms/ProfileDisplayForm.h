@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
-#include "reference/ReportDisplayControls.h"
+#include "report/ReportDisplayControls.h"
 #include <QDialog>
 #include <functional>
 

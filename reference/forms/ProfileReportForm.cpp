@@ -2,7 +2,7 @@
 #include "MaintenanceForm.h"
 #include "core/forms/NamedControl.h"
 #include "core/db/DbError.h"
-#include "reference/NumericText.h"
+#include "report/NumericText.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>

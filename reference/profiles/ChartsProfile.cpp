@@ -3,7 +3,8 @@
 #include "ProfileReport.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
-#include "reference/ProfileWrap.h"
+#include "report/ColumnText.h"
+#include "report/ProfileWrap.h"
 
 namespace talvern {
 
@@ -14,15 +15,6 @@ const QString ChartTitle = QStringLiteral("ChartTitle");
 const QString OldChartTitle = QStringLiteral("CHARTS OF ACCOUNTS");
 // The charts report re-creates WrappedLines with the bounds 0 to 10 before every title.
 constexpr int TitleLinesBound = 10;
-
-// "##,###": thousands separated by commas.
-QString groupedThousands(int number)
-{
-    QString digits = QString::number(number);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return digits;
-}
 
 QString codeCaption(ChartCodeOption option)
 {
@@ -145,13 +137,13 @@ bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
                 code = CodeColumnText(options.Codes, Chart.FieldText(OldChartCode), Chart.FieldText(NewChartCode));
             }
             if (!report.printLine(serial, code, lines[k])) {
-                LastRunPages = report.frame().PageNo - 1;  // the page past the end page was not laid out
+                LastRunPages = report.frame().PageNo() - 1;  // the page past the end page was not laid out
                 return false;
             }
         }
     }
     report.end();
-    LastRunPages = report.frame().PageNo;
+    LastRunPages = report.frame().PageNo();
     return true;
 }
 

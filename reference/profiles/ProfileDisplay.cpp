@@ -1,7 +1,7 @@
 #include "ProfileDisplay.h"
 #include "ProfileReportBoxes.h"
-#include "reference/ProfileWrap.h"
-#include "reference/ReportPageLayout.h"
+#include "report/ProfileWrap.h"
+#include "report/ReportPageLayout.h"
 
 namespace talvern {
 
@@ -33,7 +33,7 @@ void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, co
             cell += line + QStringLiteral("\r\n");
         ++serial;
         frame.AddReportGridRow({QString::number(serial), display.CodeText(rows), cell});
-        grid.setRowHeight(frame.GridRow, RowHeight);
+        grid.setRowHeight(frame.GridRow(), RowHeight);
     }
     frame.EndReport();
 }

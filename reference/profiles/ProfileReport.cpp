@@ -10,11 +10,12 @@ bool ProfileReport::begin(const Layout& layout, const ProfileReportBoxes& boxes,
 {
     ReportPageLayout& f = frame_;
     f.FontName = layout.FontName;
-    f.BodyFontSize = sizes.BodyFontSize;
     f.LeftMargin = layout.LeftMargin;
     f.BottomReserve = layout.BottomReserve;
-    f.StartPage = boxes.StartPage;
-    f.EndPage = boxes.EndPage;
+    // The profile reports always print today's date.
+    ReportOptions options = boxes;
+    options.ReportDate.clear();
+    options.applyTo(f, sizes.BodyFontSize);
     f.WidthWarning = WidthWarningVariant::OkOnly;
     f.ReportCode = QStringLiteral("(RKOV 01)");
     f.JobName = layout.JobName;
@@ -25,11 +26,11 @@ bool ProfileReport::begin(const Layout& layout, const ProfileReportBoxes& boxes,
     f.Heading.PageTextOffset = layout.PageTextOffset;
     codeCaption_ = layout.CodeCaption;
     f.Heading.Captions = [this](ReportPageLayout& l) {
-        l.LineY += 2 * l.TextHeight(QStringLiteral("MTH201"));
-        l.PrintReportText(l.LeftMargin, l.LineY, QStringLiteral("S/No"));
+        l.MoveDownBy(2 * l.TextHeight(QStringLiteral("MTH201")));
+        l.PlaceText(l.LeftMargin, QStringLiteral("S/No"));
         if (!codeCaption_.isEmpty())
-            l.PrintReportText(CodeColumnX + 300, l.LineY, codeCaption_);
-        l.PrintReportText(TitleColumnX + 1000, l.LineY, QStringLiteral("TITLE"));
+            l.PlaceText(CodeColumnX + 300, codeCaption_);
+        l.PlaceText(TitleColumnX + 1000, QStringLiteral("TITLE"));
     };
 
     f.SetUpReportPrinter();
@@ -50,12 +51,12 @@ bool ProfileReport::printLine(const QString& serial, const QString& code, const 
     if (!f.AdvanceReportLine())
         return false;
     if (!serial.isEmpty()) {
-        f.PrintReportText(f.LeftMargin + f.ColumnGap, f.LineY, serial);
+        f.PlaceText(f.LeftMargin + f.ColumnGap, serial);
         if (!code.isEmpty())
-            f.PrintReportText(CodeColumnX + f.ColumnGap, f.LineY, code);
+            f.PlaceText(CodeColumnX + f.ColumnGap, code);
     }
     if (!title.isEmpty())
-        f.PrintReportText(TitleColumnX + f.ColumnGap, f.LineY, title);
+        f.PlaceText(TitleColumnX + f.ColumnGap, title);
     return true;
 }
 

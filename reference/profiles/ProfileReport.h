@@ -1,7 +1,7 @@
 #pragma once
 #include "ProfileReportBoxes.h"
 #include "ProfileServices.h"
-#include "reference/ReportPageLayout.h"
+#include "report/ReportPageLayout.h"
 
 namespace talvern {
 

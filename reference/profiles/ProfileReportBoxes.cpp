@@ -1,5 +1,5 @@
 #include "ProfileReportBoxes.h"
-#include "reference/NumericText.h"
+#include "report/NumericText.h"
 
 namespace talvern {
 
@@ -14,11 +14,9 @@ QString titleCharsMessage() { return QStringLiteral("No of Character in Title mu
 
 std::optional<ProfileReportSizes> readProfileReportSizes(const ProfileReportBoxes& boxes, Dialogs& dialogs)
 {
-    const std::optional<int> size = wholeNumberFromText(boxes.FontSize);
-    if (!size || *size < 1) {
-        dialogs.inform(QStringLiteral("Font size must be a whole number of at least 1"));
+    const std::optional<int> size = boxes.checkedFontSize(dialogs);
+    if (!size)
         return std::nullopt;
-    }
     const std::optional<int> chars = wholeNumberFromText(boxes.TitleChars);
     if (!chars || *chars < 1 || *chars > MostTitleChars) {
         dialogs.inform(
@@ -26,16 +24,6 @@ std::optional<ProfileReportSizes> readProfileReportSizes(const ProfileReportBoxe
         return std::nullopt;
     }
     return ProfileReportSizes{*size, *chars};
-}
-
-QString rightAligned(const QString& number, int width)
-{
-    return number.size() >= width ? number : QString(width - number.size(), QLatin1Char(' ')) + number;
-}
-
-QString padOrCut(const QString& text, int width)
-{
-    return text.size() >= width ? text.left(width) : text + QString(width - text.size(), QLatin1Char(' '));
 }
 
 } // namespace talvern

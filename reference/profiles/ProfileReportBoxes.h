@@ -1,17 +1,26 @@
 #pragma once
 #include "platform/Dialogs.h"
-#include "reference/BlankText.h"
+#include "report/BlankText.h"
+#include "report/ReportOptions.h"
 #include <QString>
 #include <optional>
 
 namespace talvern {
 
-// The boxes both profile report forms share, as the user typed them.
-struct ProfileReportBoxes {
-    QString StartPage;   // Text1
-    QString EndPage;     // Text2
+// The boxes both profile report forms share, as the user typed them: the report options (Text1 start
+// page, Text2 end page, Combo1 font size) and the title width.
+struct ProfileReportBoxes : ReportOptions {
+    ProfileReportBoxes() = default;
+    // In the order of the form's boxes: Text1, Text2, Text3, Combo1.
+    ProfileReportBoxes(QString startPage, QString endPage, QString titleChars, QString fontSize)
+        : TitleChars(std::move(titleChars))
+    {
+        StartPage = std::move(startPage);
+        EndPage = std::move(endPage);
+        FontSize = std::move(fontSize);
+    }
+
     QString TitleChars;  // Text3, "No of Characters in Title"
-    QString FontSize;    // Combo1
 };
 
 // What a run needs of those boxes as whole numbers.
@@ -27,11 +36,5 @@ QString titleCharsMessage();
 // in range is refused with a message (a zero width would never end a wrap, and a size of nothing
 // cannot be measured), so the run never starts on them.
 std::optional<ProfileReportSizes> readProfileReportSizes(const ProfileReportBoxes& boxes, Dialogs& dialogs);
-
-// The number right-aligned in `width` characters: the last `width` characters of blanks and the
-// text. A longer number is printed whole rather than losing its leading digits.
-QString rightAligned(const QString& number, int width);
-// The text padded with blanks, or cut, to exactly `width` characters.
-QString padOrCut(const QString& text, int width);
 
 } // namespace talvern

@@ -1,7 +1,8 @@
 #include "SuppliersProfile.h"
 #include "ProfileDisplay.h"
 #include "ProfileReport.h"
-#include "reference/ProfileWrap.h"
+#include "report/ColumnText.h"
+#include "report/ProfileWrap.h"
 
 namespace talvern {
 

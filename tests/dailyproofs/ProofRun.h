@@ -3,7 +3,7 @@
 #include "dailyproofs/ReportRoutines.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "reference/ReportDisplayControls.h"
+#include "report/ReportDisplayControls.h"
 
 // The screen side of a display run, as a log.
 class ControlsLog final : public talvern::ReportDisplayControls {

@@ -4,7 +4,7 @@
 #include "dailyproofs/forms/TransReportFrm.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "reference/ReportDisplayControls.h"
+#include "report/ReportDisplayControls.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>

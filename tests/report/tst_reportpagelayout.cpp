@@ -1,5 +1,5 @@
-#include "reference/ReportDisplayControls.h"
-#include "reference/ReportPageLayout.h"
+#include "report/ReportDisplayControls.h"
+#include "report/ReportPageLayout.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include <QtTest>
@@ -64,9 +64,9 @@ void configure(ReportPageLayout& layout, const SyntheticReport& report)
     layout.Heading.SystemLine = QStringLiteral("TALVERN SYSTEM");
     layout.Heading.Title = QStringLiteral("SYNTHETIC LISTING");
     layout.Heading.Captions = [](ReportPageLayout& l) {
-        l.LineY += 2 * l.TextHeight(QStringLiteral("MTH201"));
-        l.PrintReportText(l.LeftMargin, l.LineY, QStringLiteral("S/No"));
-        l.PrintReportText(l.LeftMargin + 2000, l.LineY, QStringLiteral("TITLE"));
+        l.MoveDownBy(2 * l.TextHeight(QStringLiteral("MTH201")));
+        l.PlaceText(l.LeftMargin, QStringLiteral("S/No"));
+        l.PlaceText(l.LeftMargin + 2000, QStringLiteral("TITLE"));
     };
     layout.DisplayCaption = QStringLiteral("Synthetic Display");
     layout.GridColumns = {{QStringLiteral("Line\r\nNo"), 1500}, {QStringLiteral("Text"), 4000}};
@@ -90,7 +90,7 @@ bool runReport(ReportPageLayout& layout, const SyntheticReport& report)
     for (int r = 1; r <= report.records; ++r) {
         if (!layout.AdvanceReportLine())
             return false;
-        layout.PrintReportText(layout.LeftMargin + layout.ColumnGap, layout.LineY, detailText(r));
+        layout.PlaceText(layout.LeftMargin + layout.ColumnGap, detailText(r));
     }
     layout.EndReport();
     return true;
@@ -322,7 +322,7 @@ private slots:
         f.layout.LandscapeA4 = true;
         QVERIFY(runReport(f.layout, report));
         QCOMPARE(printer.orientation(), PageOrientation::Landscape);
-        QCOMPARE(f.layout.PageBottom, PrinterDevice::A4WidthTwips - ThreeLinesPerPage);
+        QCOMPARE(f.layout.PageBottom(), PrinterDevice::A4WidthTwips - ThreeLinesPerPage);
     }
 
     // The edit run's heading: landscape, the system line centred on "TALVERN SYSTEM" alone, the title at
@@ -373,7 +373,7 @@ private slots:
             QCOMPARE(placed[i].fontSize, expected[i].size);
             QCOMPARE(placed[i].orientation, PageOrientation::Landscape);
         }
-        QCOMPARE(layout.LineY, 1181 + 227);
+        QCOMPARE(layout.LineY(), 1181 + 227);
     }
 
     // A heading of the report's own (the edit check) with numbering restarted at a break of the
@@ -388,22 +388,21 @@ private slots:
         layout.StartPage = QStringLiteral("1");
         layout.StartPageAlsoRequires = [&batch] { return batch == QLatin1String("05"); };
         layout.CustomHeading = [](ReportPageLayout& l) {
-            const QString page = QStringLiteral("Page %1").arg(l.PageNo);
+            const QString page = QStringLiteral("Page %1").arg(l.PageNo());
             l.PrintReportText(l.RightEdge - l.TextWidth(page), 400, page);
-            l.LineY = 727 + 2 * l.LineStep;
+            l.PlaceLineAt(727 + 2 * l.LineStep());
             l.SetUnderline(true);
-            l.PrintReportText(l.CentredX(QStringLiteral("Edit Check")), l.LineY, QStringLiteral("Edit Check"));
+            l.PlaceText(l.CentredX(QStringLiteral("Edit Check")), QStringLiteral("Edit Check"));
         };
         layout.SetUpReportPrinter();
         layout.RightEdge = 5000;
         QVERIFY(layout.CheckReportWidth());
         for (const QString& b : {QStringLiteral("03"), QStringLiteral("05")}) {
             batch = b;
-            layout.PageNo = 0;
-            layout.PageStarted = false;
+            layout.NumberPagesAfresh();
             for (int line = 1; line <= 8; ++line) {
                 QVERIFY(layout.AdvanceReportLine());
-                layout.PrintReportText(560, layout.LineY, b + QStringLiteral(" line %1").arg(line));
+                layout.PlaceText(560, b + QStringLiteral(" line %1").arg(line));
             }
         }
         layout.EndReport();
@@ -437,14 +436,14 @@ private slots:
         QVERIFY(layout.CheckReportWidth());
         for (int line = 1; line <= 3; ++line)
             QVERIFY(layout.AdvanceReportLine());
-        QCOMPARE(layout.LineY, 2360);
+        QCOMPARE(layout.LineY(), 2360);
         QVERIFY(layout.AdvanceThenCheckPage(2));
-        QCOMPARE(layout.PageNo, 2);
-        QCOMPARE(layout.LineY, 1679);
-        layout.ForceNewPage = true;
+        QCOMPARE(layout.PageNo(), 2);
+        QCOMPARE(layout.LineY(), 1679);
+        layout.StartNewPage();
         QVERIFY(layout.AdvanceReportLine());
-        QCOMPARE(layout.PageNo, 3);
-        QVERIFY(!layout.ForceNewPage);
+        QCOMPARE(layout.PageNo(), 3);
+        QVERIFY(!layout.NewPageAsked());
         layout.EndReport();
     }
 
@@ -458,12 +457,80 @@ private slots:
         layout.SetUpReportPrinter();
         QVERIFY(layout.CheckReportWidth());
         QVERIFY(layout.AdvanceReportLine());
-        layout.PrintReportText(layout.LeftMargin, layout.LineY, QStringLiteral("last line"));
+        layout.PrintReportText(layout.LeftMargin, layout.LineY(), QStringLiteral("last line"));
         layout.EndReport();
         const qsizetype placed = f.printer.texts().size();
         QCOMPARE(f.printer.texts().last().text, QStringLiteral("last line"));
-        layout.PrintReportText(layout.LeftMargin, layout.LineY, QStringLiteral("after the end"));
+        layout.PrintReportText(layout.LeftMargin, layout.LineY(), QStringLiteral("after the end"));
         QCOMPARE(f.printer.texts().size(), placed);
+    }
+
+    // A line handed once goes to paper or to the grid. On paper three lines fill the page, and the
+    // fourth is placed as its feed says; a grid-only cell never reaches the paper.
+    void outputLineToPaperOrGrid_data()
+    {
+        QTest::addColumn<int>("feed");
+        QTest::addColumn<int>("fourthPage");
+        QTest::addColumn<int>("fourthY");
+        using Feed = ReportPageLayout::LineFeed;
+        QTest::newRow("heading first: the fourth line opens page 2")
+            << static_cast<int>(Feed::HeadingFirst) << 2 << 1906;
+        QTest::newRow("heading after: the fourth line stands where the heading leaves the line")
+            << static_cast<int>(Feed::HeadingAfter) << 2 << 1679;
+        QTest::newRow("same page: the fourth line runs below the page bottom")
+            << static_cast<int>(Feed::SamePage) << 1 << 2587;
+    }
+    void outputLineToPaperOrGrid()
+    {
+        QFETCH(int, feed);
+        QFETCH(int, fourthPage);
+        QFETCH(int, fourthY);
+        Fixture f;
+        ReportPageLayout& layout = f.layout;
+        configure(layout, SyntheticReport{});
+        layout.SetUpReportPrinter();
+        QVERIFY(layout.CheckReportWidth());
+        const QList<int> x{360, ReportPageLayout::GridOnly, 2360};
+        for (int line = 1; line <= 3; ++line)
+            QVERIFY(layout.OutputLine(x, {detailText(line), QStringLiteral("grid only"), QStringLiteral("C")}));
+        QVERIFY(layout.OutputLine(x, {detailText(4), QStringLiteral("grid only"), QStringLiteral("C")},
+                                  static_cast<ReportPageLayout::LineFeed>(feed)));
+        layout.EndReport();
+
+        QStringList page1;
+        for (const auto& t : f.printer.textsOn(1))
+            if (t.y > 1679)
+                page1 << QStringLiteral("%1,%2 %3").arg(t.x).arg(t.y).arg(t.text);
+        QStringList expected1{"360,1906 Line 001", "2360,1906 C", "360,2133 Line 002", "2360,2133 C",
+                              "360,2360 Line 003", "2360,2360 C"};
+        QString fourth;
+        for (const auto& t : f.printer.textsOn(fourthPage))
+            if (t.text == detailText(4))
+                fourth = QStringLiteral("%1,%2").arg(t.x).arg(t.y);
+        if (fourthPage == 1)
+            expected1 << "360,2587 Line 004" << "2360,2587 C";
+        QCOMPARE(page1, expected1);
+        QCOMPARE(fourth, QStringLiteral("360,%1").arg(fourthY));
+    }
+
+    // In the grid the same call fills the next row from column 0, after a row the report skipped.
+    void outputLineToGridAfterASkippedRow()
+    {
+        Fixture f;
+        ReportPageLayout& layout = f.layout;
+        configure(layout, SyntheticReport{});
+        layout.SetUpReportGrid();
+        layout.SkipGridRow();
+        QVERIFY(layout.OutputLine({}, {QStringLiteral("1"), detailText(1)}));
+        QVERIFY(layout.OutputLine({}, {QString(), detailText(2)}, ReportPageLayout::LineFeed::SamePage));
+        layout.EndReport();
+        QCOMPARE(f.grid.rows(), 4);
+        QCOMPARE(f.grid.textMatrix(1, 1), QString());
+        QCOMPARE(f.grid.textMatrix(2, 0), QStringLiteral("1"));
+        QCOMPARE(f.grid.textMatrix(2, 1), detailText(1));
+        QCOMPARE(f.grid.textMatrix(3, 0), QString());
+        QCOMPARE(f.grid.textMatrix(3, 1), detailText(2));
+        QVERIFY(f.printer.textsOn(1).isEmpty());
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/PrinterDevice.h"
 #include <QList>
 #include <QStringList>
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -56,10 +57,8 @@ public:
     int LeftMargin = 0;
     int TopMargin = 400;
     int BottomReserve = 0;
-    int PageBottom = 0;          // page height - BottomReserve, set by SetUpReportPrinter
     int ColumnGap = 60;
     int HeadingSpacing = 10;     // line 2 lies HeadingSpacing x 10 below the height of line 1
-    int LineStep = 0;            // TextHeight of "MTH201" at the current size
     int RequiredWidth = 0;       // what the columns need, without the left margin
     int RightEdge = 0;           // where the right-aligned heading texts end, before their offsets
     WidthWarningVariant WidthWarning = WidthWarningVariant::OkOnly;
@@ -78,17 +77,6 @@ public:
     QList<ReportGridColumn> GridColumns;
     int GridHeaderHeight = 0;    // 0 leaves the grid's own height
 
-    // ---- State of a run, cleared when the run starts. Reports may reset PageNo and PageStarted
-    // together to number pages afresh, and set ForceNewPage to start a page at a break of their own.
-    int PageNo = 0;
-    bool PageStarted = false;
-    bool PrintingStarted = false;
-    bool FirstHeadingDone = false;
-    bool ForceNewPage = false;
-    int LineY = 0;
-    int GridRow = 0;
-    ReportOutputMode OutputMode = ReportOutputMode::Print;
-
     // ---- Steps.
     void SetUpReportPrinter();
     [[nodiscard]] bool CheckReportWidth();
@@ -105,6 +93,40 @@ public:
     void PrintReportText(int x, int y, const QString& text);
     // Display mode: the next grid row, filled with the given cells from column 0.
     void AddReportGridRow(const QStringList& cells = {});
+    // Display mode: the next grid row stays empty and is not filled by the next AddReportGridRow.
+    void SkipGridRow() { ++gridRow_; }
+
+    // ---- Placing text on the current line. Only these calls move the line, so a report never
+    // holds its own idea of where the page is.
+    // Places a text at x on the current line, `drop` twips lower.
+    void PlaceText(int x, const QString& text, int drop = 0) { PrintReportText(x, lineY_ + drop, text); }
+    // The line moves down `steps` line steps without a page check (a line that must stay on its page).
+    void MoveDown(int steps = 1) { lineY_ += steps * lineStep_; }
+    // The line moves down by a distance of the report's own (captions measured at another size).
+    void MoveDownBy(int twips) { lineY_ += twips; }
+    // For a heading of the report's own: where the lines under it start.
+    void PlaceLineAt(int y) { lineY_ = y; }
+    // The next line opens a new page, at a break of the report's own.
+    void StartNewPage() { forceNewPage_ = true; }
+    // Pages are numbered from 1 again, starting with the next line.
+    void NumberPagesAfresh()
+    {
+        pageNo_ = 0;
+        pageStarted_ = false;
+    }
+
+    // ---- One line of a report whose printed line and grid row carry the same cells. On paper the
+    // line first moves down as `feed` says, then each cell is placed at its x (a cell at GridOnly
+    // goes to the grid alone); in the grid the cells fill the next row from column 0 and `x` is not
+    // read. False once the run has ended: the report must stop there.
+    enum class LineFeed {
+        HeadingFirst,  // AdvanceReportLine: a page heading when due, then down
+        HeadingAfter,  // AdvanceThenCheckPage: down, then a page heading when due
+        SamePage,      // MoveDown: the line stays on the page of the one before
+    };
+    static constexpr int GridOnly = INT_MIN;
+    [[nodiscard]] bool OutputLine(const QList<int>& x, const QStringList& cells,
+                                  LineFeed feed = LineFeed::HeadingFirst, int steps = 1);
     void EndReport();
     void CloseReportDisplay();
 
@@ -120,6 +142,15 @@ public:
     void SetFontSize(int points) { printer_.setFontSize(points); }
     void SetUnderline(bool on) { printer_.setFontUnderline(on); }
 
+    // ---- The state of the run, read only: it is cleared when a run starts and moved by the calls above.
+    int LineY() const { return lineY_; }
+    int LineStep() const { return lineStep_; }     // TextHeight of "MTH201" at the size of the last advance
+    int PageBottom() const { return pageBottom_; } // page height - BottomReserve, set by SetUpReportPrinter
+    int PageNo() const { return pageNo_; }
+    bool PrintingStarted() const { return printingStarted_; }
+    bool NewPageAsked() const { return forceNewPage_; }
+    int GridRow() const { return gridRow_; }
+    ReportOutputMode OutputMode() const { return outputMode_; }
     bool RunEnded() const { return runEnded_; }
     // Where the printed output went (a PDF path or the printer's name); empty when nothing was printed.
     QString ReportOutput() const { return output_; }
@@ -140,6 +171,16 @@ private:
     Cursor& cursor_;
     const Kov1State& state_;
     const Clock& clock_;
+    int pageNo_ = 0;
+    bool pageStarted_ = false;
+    bool printingStarted_ = false;
+    bool firstHeadingDone_ = false;
+    bool forceNewPage_ = false;
+    int lineY_ = 0;
+    int lineStep_ = 0;
+    int pageBottom_ = 0;
+    int gridRow_ = 0;
+    ReportOutputMode outputMode_ = ReportOutputMode::Print;
     GridModel* grid_ = nullptr;
     ReportDisplayControls* controls_ = nullptr;
     std::optional<BusyGuard> busy_;

@@ -1,4 +1,4 @@
-#include "reference/ProfileWrap.h"
+#include "report/ProfileWrap.h"
 #include "platform/testing/RecordingPrinter.h"
 #include <QtTest>
 

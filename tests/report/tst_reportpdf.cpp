@@ -1,4 +1,4 @@
-#include "reference/ReportPageLayout.h"
+#include "report/ReportPageLayout.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/platform/PdfProbe.h"
@@ -41,10 +41,10 @@ class TestReportPdf : public QObject {
         layout.Heading.Title = QStringLiteral("SYNTHETIC LISTING");
         QList<int> x;
         layout.Heading.Captions = [&x](ReportPageLayout& l) {
-            l.LineY += 2 * l.TextHeight(QStringLiteral("MTH201"));
-            l.PrintReportText(l.LeftMargin, l.LineY, QStringLiteral("S/No"));
-            l.PrintReportText(x[1] + 300, l.LineY, QStringLiteral("CODE"));
-            l.PrintReportText(x[2] + 1000, l.LineY, QStringLiteral("TITLE"));
+            l.MoveDownBy(2 * l.TextHeight(QStringLiteral("MTH201")));
+            l.PlaceText(l.LeftMargin, QStringLiteral("S/No"));
+            l.PlaceText(x[1] + 300, QStringLiteral("CODE"));
+            l.PlaceText(x[2] + 1000, QStringLiteral("TITLE"));
         };
         layout.SetUpReportPrinter();
         const QList<int> widths{layout.RunWidth(QLatin1Char('5'), 8), layout.RunWidth(QLatin1Char('X'), 10),
@@ -55,12 +55,13 @@ class TestReportPdf : public QObject {
         if (!layout.CheckReportWidth())
             return {};
         for (int record = 1; record <= 15; ++record) {
-            layout.ForceNewPage = record % 5 == 1 && record > 1;
+            if (record % 5 == 1 && record > 1)
+                layout.StartNewPage();
             if (!layout.AdvanceReportLine())
                 return {};
-            layout.PrintReportText(x[0] + 60, layout.LineY, QStringLiteral("%1").arg(record, 6));
-            layout.PrintReportText(x[1] + 60, layout.LineY, QStringLiteral("XXXXXXXXXX"));
-            layout.PrintReportText(x[2] + 60, layout.LineY, itemText(record));
+            layout.PlaceText(x[0] + 60, QStringLiteral("%1").arg(record, 6));
+            layout.PlaceText(x[1] + 60, QStringLiteral("XXXXXXXXXX"));
+            layout.PlaceText(x[2] + 60, itemText(record));
         }
         layout.EndReport();
         return {layout.ReportOutput(), reportsDir};

@@ -48,13 +48,13 @@ void ReportPageLayout::startRun()
 {
     busy_.reset();
     busy_.emplace(cursor_);
-    PageNo = 0;
-    PageStarted = false;
-    PrintingStarted = false;
-    FirstHeadingDone = false;
-    ForceNewPage = false;
-    LineY = 0;
-    GridRow = 0;
+    pageNo_ = 0;
+    pageStarted_ = false;
+    printingStarted_ = false;
+    firstHeadingDone_ = false;
+    forceNewPage_ = false;
+    lineY_ = 0;
+    gridRow_ = 0;
     runEnded_ = false;
     output_.clear();
 }
@@ -76,7 +76,7 @@ void ReportPageLayout::finishPrinting()
 void ReportPageLayout::SetUpReportPrinter()
 {
     startRun();
-    OutputMode = ReportOutputMode::Print;
+    outputMode_ = ReportOutputMode::Print;
     printJobOpen_ = true;
     printer_.setJobName(JobName.isEmpty() ? ReportCode : JobName);
     if (!FontName.isEmpty())
@@ -84,8 +84,8 @@ void ReportPageLayout::SetUpReportPrinter()
     if (LandscapeA4)
         printer_.setOrientation(PageOrientation::Landscape);
     printer_.setFontSize(BodyFontSize);
-    LineStep = TextHeight(LineStepSample);
-    PageBottom = printer_.pageHeight() - BottomReserve;
+    lineStep_ = TextHeight(LineStepSample);
+    pageBottom_ = printer_.pageHeight() - BottomReserve;
 }
 
 bool ReportPageLayout::CheckReportWidth()
@@ -111,7 +111,7 @@ void ReportPageLayout::SetUpReportGrid()
 {
     Q_ASSERT(grid_);
     startRun();
-    OutputMode = ReportOutputMode::Display;
+    outputMode_ = ReportOutputMode::Display;
     if (controls_)
         controls_->showReportDisplay(DisplayCaption);
     grid_->setVisible(false);
@@ -126,10 +126,10 @@ void ReportPageLayout::SetUpReportGrid()
         grid_->setColWidth(c, GridColumns[c].Width);
         grid_->setTextMatrix(0, c, GridColumns[c].Header);
     }
-    GridRow = 0;
+    gridRow_ = 0;
 }
 
-bool ReportPageLayout::PageHeadingDue() const { return LineY >= PageBottom || !PageStarted || ForceNewPage; }
+bool ReportPageLayout::PageHeadingDue() const { return lineY_ >= pageBottom_ || !pageStarted_ || forceNewPage_; }
 
 bool ReportPageLayout::AdvanceReportLine(int steps)
 {
@@ -137,8 +137,8 @@ bool ReportPageLayout::AdvanceReportLine(int steps)
         return false;
     if (PageHeadingDue() && !PrintPageHeading())
         return false;
-    LineStep = TextHeight(LineStepSample);
-    LineY += steps * LineStep;
+    lineStep_ = TextHeight(LineStepSample);
+    lineY_ += steps * lineStep_;
     return true;
 }
 
@@ -146,8 +146,8 @@ bool ReportPageLayout::AdvanceThenCheckPage(int steps)
 {
     if (runEnded_)
         return false;
-    LineStep = TextHeight(LineStepSample);
-    LineY += steps * LineStep;
+    lineStep_ = TextHeight(LineStepSample);
+    lineY_ += steps * lineStep_;
     return !PageHeadingDue() || PrintPageHeading();
 }
 
@@ -155,22 +155,22 @@ bool ReportPageLayout::PrintPageHeading()
 {
     if (runEnded_)
         return false;
-    LineY = TopMargin;
-    PageStarted = true;
+    lineY_ = TopMargin;
+    pageStarted_ = true;
     printer_.setFontBold(true);
-    ++PageNo;
+    ++pageNo_;
 
     const std::optional<int> start = wholeNumberFromText(StartPage);
-    if (!start || (PageNo == *start && (!StartPageAlsoRequires || StartPageAlsoRequires())))
-        PrintingStarted = true;
+    if (!start || (pageNo_ == *start && (!StartPageAlsoRequires || StartPageAlsoRequires())))
+        printingStarted_ = true;
     const std::optional<int> end = wholeNumberFromText(EndPage);
-    if (end && PageNo > *end) {
+    if (end && pageNo_ > *end) {
         finishPrinting();
         return false;
     }
     // Only a heading after one that was printed begins a sheet, so the first printed page is never
     // preceded by an empty one, whatever its number.
-    if (PrintingStarted && FirstHeadingDone)
+    if (printingStarted_ && firstHeadingDone_)
         printer_.newPage();
 
     printer_.setFontSize(BodyFontSize);
@@ -180,9 +180,9 @@ bool ReportPageLayout::PrintPageHeading()
         PrintStandardHeading();
     SetUnderline(false);
 
-    if (PrintingStarted)
-        FirstHeadingDone = true;
-    ForceNewPage = false;
+    if (printingStarted_)
+        firstHeadingDone_ = true;
+    forceNewPage_ = false;
     return true;
 }
 
@@ -196,11 +196,11 @@ void ReportPageLayout::PrintStandardHeading()
     const QString company = state_.ReportCompanyName.toUpper();
     const int companyX = CentredX(company);
     PrintReportText(companyX, line1, company);
-    const QString pageText = h.PageText ? h.PageText(PageNo) : QStringLiteral("Page ") + QString::number(PageNo);
+    const QString pageText = h.PageText ? h.PageText(pageNo_) : QStringLiteral("Page ") + QString::number(pageNo_);
     PrintReportText(clearOf(companyX, company, RightEdge - TextWidth(pageText) + h.PageTextOffset), line1, pageText);
 
     const int line2 = TopMargin + TextHeight(company) + HeadingSpacing * 10;
-    LineY = line2;
+    lineY_ = line2;
     const QString date = h.DateText.trimmed().isEmpty() ? clock_.today().toString(QStringLiteral("dd/MM/yyyy"))
                                                         : h.DateText;
     PrintReportText(LeftMargin, line2, date);
@@ -212,9 +212,9 @@ void ReportPageLayout::PrintStandardHeading()
 
     printer_.setFontSize(BodyFontSize + h.TitleSizeStep);
     SetUnderline(true);
-    LineY = line2 + 2 * TextHeight(systemWords.toUpper());
+    lineY_ = line2 + 2 * TextHeight(systemWords.toUpper());
     const QString titleWords = h.TitleCentredOn.isEmpty() ? h.Title : h.TitleCentredOn;
-    PrintReportText(CentredX(titleWords, h.TitleCentreOffset), LineY, h.Title);
+    PrintReportText(CentredX(titleWords, h.TitleCentreOffset), lineY_, h.Title);
 
     printer_.setFontSize(BodyFontSize);
     SetUnderline(h.CaptionsUnderlined);
@@ -242,33 +242,61 @@ void ReportPageLayout::PrintReportText(int x, int y, const QString& text)
     // The position is set even for a page before the start page, as the printer's position would be.
     printer_.setCurrentX(x);
     printer_.setCurrentY(y);
-    if (PrintingStarted && !runEnded_)
+    if (printingStarted_ && !runEnded_)
         printer_.print(text);
 }
 
 void ReportPageLayout::AddReportGridRow(const QStringList& cells)
 {
     Q_ASSERT(grid_);
-    ++GridRow;
-    if (GridRow > 1) {
-        if (grid_->rows() == GridRow) {
+    ++gridRow_;
+    if (gridRow_ > 1) {
+        if (grid_->rows() == gridRow_) {
             // The row added at the end is the one to fill: add it filled.
             grid_->addRow(cells);
-            grid_->setRow(GridRow);
+            grid_->setRow(gridRow_);
             return;
         }
         grid_->addItem(QString());
     }
-    grid_->setRow(GridRow);
+    grid_->setRow(gridRow_);
     for (int c = 0; c < cells.size(); ++c)
-        grid_->setTextMatrix(GridRow, c, cells[c]);
+        grid_->setTextMatrix(gridRow_, c, cells[c]);
+}
+
+bool ReportPageLayout::OutputLine(const QList<int>& x, const QStringList& cells, LineFeed feed, int steps)
+{
+    if (outputMode_ == ReportOutputMode::Display) {
+        AddReportGridRow(cells);
+        return true;
+    }
+    Q_ASSERT(x.size() == cells.size());
+    switch (feed) {
+    case LineFeed::HeadingFirst:
+        if (!AdvanceReportLine(steps))
+            return false;
+        break;
+    case LineFeed::HeadingAfter:
+        if (!AdvanceThenCheckPage(steps))
+            return false;
+        break;
+    case LineFeed::SamePage:
+        if (runEnded_)
+            return false;
+        MoveDown(steps);
+        break;
+    }
+    for (qsizetype c = 0; c < cells.size(); ++c)
+        if (x[c] != GridOnly)
+            PlaceText(x[c], cells[c]);
+    return true;
 }
 
 void ReportPageLayout::EndReport()
 {
     if (runEnded_)
         return;
-    if (OutputMode == ReportOutputMode::Print) {
+    if (outputMode_ == ReportOutputMode::Print) {
         finishPrinting();
         return;
     }
@@ -279,7 +307,7 @@ void ReportPageLayout::EndReport()
 
 void ReportPageLayout::CloseReportDisplay()
 {
-    if (OutputMode != ReportOutputMode::Display || !grid_)
+    if (outputMode_ != ReportOutputMode::Display || !grid_)
         return;
     grid_->setVisible(false);
     if (controls_)

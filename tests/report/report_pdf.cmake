@@ -2,4 +2,4 @@
 talvern_add_test(test_report_pdf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reportpdf.cpp ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.h
           ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.cpp
-  LIBS talvern_reference talvern_platform_qt talvern_platform_testing)
+  LIBS talvern_report talvern_platform_qt talvern_platform_testing)

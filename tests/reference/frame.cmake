@@ -1,4 +1,0 @@
-talvern_add_test(test_report_page_layout SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reportpagelayout.cpp
-                 LIBS talvern_reference talvern_platform_testing)
-talvern_add_test(test_profile_wrap SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_profilewrap.cpp
-                 LIBS talvern_reference talvern_platform_testing)
