@@ -209,46 +209,6 @@ private slots:
         QCOMPARE(gridRows(run.grid), QStringList({GridCaptions, "||"}) + lines);
     }
 
-    void pageHeadingHasPageNumberAndTitleOnly()
-    {
-        Run run;
-        run.add({{"01", "3.00"}});
-        run.printer.setFontName(QStringLiteral("Arial"));  // the check keeps the printer's font
-        run.printer.setFontSize(14);
-        run.printer.setFontUnderline(true);  // left on by some earlier job
-        QVERIFY(run.check.RunEditCheck(ReportOutputMode::Print));
-
-        struct Expected {
-            int x, y;
-            const char* text;
-            bool underline;
-        };
-        const QList<Expected> expected{
-            {4720, 400, "Page 1", false},
-            {4133, 1181, "Edit Check (June 2026)", true},
-            {560, 1635, "Batch No", false},
-            {1820, 1635, "No in Batch", false},
-            {3800, 1635, "Total Amount", false},
-            {600, 2089, " 1", false},
-            {1960, 2089, "    1", false},
-            {3800, 2089, "           3.00", false},
-            {600, 2316, "TOTAL", false},
-            {1960, 2316, "    1", false},
-            {3800, 2316, "           3.00", false},
-        };
-        const auto placed = run.printer.texts();
-        QCOMPARE(placed.size(), expected.size());
-        for (int i = 0; i < expected.size(); ++i) {
-            QCOMPARE(placed[i].text, QString::fromLatin1(expected[i].text));
-            QCOMPARE(QPoint(placed[i].x, placed[i].y), QPoint(expected[i].x, expected[i].y));
-            QCOMPARE(placed[i].underline, expected[i].underline);
-            QVERIFY(placed[i].bold);
-            QCOMPARE(placed[i].fontSize, 10.0);
-            QCOMPARE(placed[i].fontName, QStringLiteral("Arial"));
-            QCOMPARE(placed[i].page, 1);
-        }
-    }
-
     void longListGoesOnNewPages_data()
     {
         QTest::addColumn<int>("batches");

@@ -41,58 +41,6 @@ class TestChartsReport : public QObject {
     Q_OBJECT
 
 private slots:
-    void printsOnePageLineByLine()
-    {
-        ProfilesFixture f;
-        f.addCharts({
-            {"01.0001", "021030401", "STAFF SALARIES AND WAGES OF THE BURSARY OFFICE"},
-            {"02.0002", std::nullopt, "BANK CHARGES"},
-            {"01.0003", "   ", "BLANK NEW CODE"},
-            {"03.0004", "011020301", "  "},
-            {"03.0005", "011020302", "  TRAVEL  "},
-            {"04.0006", "030990001", "LIBRARY BOOKS"},
-        });
-        ChartsProfile profile(f.services());
-        QVERIFY(profile.PrintChartsOfAccounts(newCodesByFund()));
-
-        QCOMPARE(f.printer.jobsEnded(), 1);
-        QCOMPARE(f.printer.sheetsPrinted(), 1);
-        QCOMPARE(f.printer.jobName(), QStringLiteral("RKOV 01 Charts of Accounts"));
-        QVERIFY(!f.cursor.isBusy());
-        const QStringList expected{
-            "300 400 8u |Zovuderu Daroda|",
-            "4773 400 8 |KELO WORKS|",
-            // RightEdge 300 + 1344 + 1920 = 3564 falls inside the company name: "Page 1" stands one
-            // character (96) after its end, 4773 + 960.
-            "5829 400 8 |Page 1|",
-            "300 681 8 |15/06/2026|",
-            "4581 681 8 |TALVERN SYSTEM|",
-            "6021 681 8 |(RKOV 01)|",  // one character after "TALVERN SYSTEM", 4581 + 1344
-            // Placed where "CHARTS OF ACCOUNTS" at 9 points would be centred, 2500 to the left.
-            "2781 1089 9u |UNIFORM ACCOUNTING SYSTEM  -  Charts of Accounts|",
-            "300 1451 8u |S/No|",
-            "1428 1451 8u |NEW CODE|",
-            "3532 1451 8u |TITLE|",
-            // Fund order: 01 102 0301 (blank title, no serial), 01 102 0302, 02 103 0401, 03 099 0001.
-            "360 1632 8 |     1|",
-            "1188 1632 8 |01-102-0302|",
-            "2592 1632 8 |TRAVEL|",
-            "360 1813 8 |     2|",
-            "1188 1813 8 |02-103-0401|",
-            "2592 1813 8 |STAFF SALARIES AND|",
-            "2592 1994 8 |WAGES OF THE BURSARY|",
-            "2592 2175 8 |OFFICE|",
-            "360 2356 8 |     3|",
-            "1188 2356 8 |03-099-0001|",
-            "2592 2356 8 |LIBRARY BOOKS|",
-        };
-        QCOMPARE(f.page(1), expected);
-        for (const auto& t : f.printer.texts()) {
-            QVERIFY(t.bold);
-            QCOMPARE(t.fontName, QStringLiteral("Courier New"));
-        }
-    }
-
     void codeOptions_data()
     {
         QTest::addColumn<ChartCodeOption>("option");

@@ -51,56 +51,6 @@ class TestSuppliersReport : public QObject {
     }
 
 private slots:
-    void printsOnePageLineByLine_data()
-    {
-        QTest::addColumn<bool>("joined");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("address breaks kept")
-            << false
-            << QStringList{
-                   "860 1906 10 |    1|", "1640 1906 10 |S0001|", "2900 1906 10 |KELO SUPPLIES LTD|",
-                   "860 2133 10 |    2|", "1640 2133 10 |S0002|", "2900 2133 10 |P.O. BOX 12|",
-                   "2900 2360 10 |MAIN ROAD|",
-                   "2900 2587 10 |KELO-VUN TOWN CENTRE|",
-                   // An empty title: the serial and the code alone.
-                   "860 2814 10 |    3|", "1640 2814 10 |S0003|",
-                   // A title that begins with a line break: the serial and code on its first printed line.
-                   "860 3041 10 |    4|", "1640 3041 10 |S0004|", "2900 3041 10 |AFTER A BREAK|",
-                   // A word wider than the column: the twenty that fit, then "-".
-                   "860 3268 10 |    5|", "1640 3268 10 |S0005|", "2900 3268 10 |ABCDEFGHIJKLMNOPQRST-|",
-                   "2900 3495 10 |UVWXYZ|"};
-        QTest::newRow("address breaks suppressed")
-            << true
-            << QStringList{"860 1906 10 |    1|", "1640 1906 10 |S0001|", "2900 1906 10 |KELO SUPPLIES LTD|",
-                           "860 2133 10 |    2|", "1640 2133 10 |S0002|",
-                           "2900 2133 10 |P.O. BOX 12, MAIN ROAD, KELO-VUN TOWN CENTRE|",
-                           "860 2360 10 |    3|", "1640 2360 10 |S0003|",
-                           "860 2587 10 |    4|", "1640 2587 10 |S0004|", "2900 2587 10 |AFTER A BREAK|",
-                           "860 2814 10 |    5|", "1640 2814 10 |S0005|",
-                           "2900 2814 10 |ABCDEFGHIJKLMNOPQRST-, UVWXYZ|"};
-    }
-
-    void printsOnePageLineByLine()
-    {
-        QFETCH(bool, joined);
-        QFETCH(QStringList, lines);
-        ProfilesFixture f;
-        addSuppliers(f);
-        // The report keeps the printer's current font.
-        f.printer.setFontName(QStringLiteral("Arial"));
-        SuppliersProfile profile(f.services());
-        QVERIFY(profile.PrintSuppliersCodes(twentyCharacters(joined)));
-
-        QCOMPARE(f.printer.jobsEnded(), 1);
-        QCOMPARE(f.printer.sheetsPrinted(), 1);
-        QCOMPARE(f.page(1), Heading + lines);
-        for (const auto& t : f.printer.texts()) {
-            QVERIFY(t.bold);
-            QCOMPARE(t.fontName, QStringLiteral("Arial"));
-        }
-        QVERIFY(!f.cursor.isBusy());
-    }
-
     // 54 lines to a page (PageBottom 13838): the 55th supplier opens page 2; an end page of 2 stops at page 3.
     void pageBreakAndEndPage()
     {

@@ -1,0 +1,6 @@
+INSERT INTO Charts (OldChartCode, NewChartCode, ChartTitle, Chart1, Chart2, Chart3) VALUES ('01.0001', '021030401', 'STAFF SALARIES AND WAGES OF THE BURSARY OFFICE', '02', '103', '0401')
+INSERT INTO Charts (OldChartCode, NewChartCode, ChartTitle, Chart1, Chart2, Chart3) VALUES ('02.0002', NULL, 'BANK CHARGES', NULL, NULL, NULL)
+INSERT INTO Charts (OldChartCode, NewChartCode, ChartTitle, Chart1, Chart2, Chart3) VALUES ('01.0003', '   ', 'BLANK NEW CODE', NULL, NULL, NULL)
+INSERT INTO Charts (OldChartCode, NewChartCode, ChartTitle, Chart1, Chart2, Chart3) VALUES ('03.0004', '011020301', '  ', '01', '102', '0301')
+INSERT INTO Charts (OldChartCode, NewChartCode, ChartTitle, Chart1, Chart2, Chart3) VALUES ('03.0005', '011020302', '  TRAVEL  ', '01', '102', '0302')
+INSERT INTO Charts (OldChartCode, NewChartCode, ChartTitle, Chart1, Chart2, Chart3) VALUES ('04.0006', '030990001', 'LIBRARY BOOKS', '03', '099', '0001')

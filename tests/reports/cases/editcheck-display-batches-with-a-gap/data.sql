@@ -1,0 +1,7 @@
+INSERT INTO KovData (VoucherNo, ProcessDate, Amount, DRCR, BatchNo, DataType, SuppNo) VALUES ('00001', 20260615, 1000000, ' ', '01', 'R', '1')
+INSERT INTO KovData (VoucherNo, ProcessDate, Amount, DRCR, BatchNo, DataType, SuppNo) VALUES ('00001', 20260601, 1000000, '1', '01', 'P', '1')
+INSERT INTO KovData (VoucherNo, ProcessDate, Amount, DRCR, BatchNo, DataType, SuppNo) VALUES ('00001', 20260630, 345000, ' ', '01', 'R', '1')
+INSERT INTO KovData (VoucherNo, ProcessDate, Amount, DRCR, BatchNo, DataType, SuppNo) VALUES ('00001', 20260615, 12345000, ' ', '02', 'R', '1')
+INSERT INTO KovData (VoucherNo, ProcessDate, Amount, DRCR, BatchNo, DataType, SuppNo) VALUES ('00001', 20260615, 50000, ' ', '04', 'J', '1')
+INSERT INTO KovData (VoucherNo, ProcessDate, Amount, DRCR, BatchNo, DataType, SuppNo) VALUES ('00001', 20260615, 50000, '1', '04', 'V', '1')
+INSERT INTO KovData (VoucherNo, ProcessDate, Amount, DRCR, BatchNo, DataType, SuppNo) VALUES ('00001', 20260615, 100, ' ', '04', 'S', '1')

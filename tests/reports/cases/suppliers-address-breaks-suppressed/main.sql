@@ -1,0 +1,5 @@
+INSERT INTO Suppliers (SupplierCode_S, SupplierTitle_S) VALUES ('S0004', char(13) || char(10) || 'AFTER A BREAK')
+INSERT INTO Suppliers (SupplierCode_S, SupplierTitle_S) VALUES ('S0001', '  KELO SUPPLIES LTD  ')
+INSERT INTO Suppliers (SupplierCode_S, SupplierTitle_S) VALUES ('S0003', '')
+INSERT INTO Suppliers (SupplierCode_S, SupplierTitle_S) VALUES ('S0002', 'P.O. BOX 12' || char(13) || char(10) || 'MAIN ROAD' || char(13) || char(10) || 'KELO-VUN TOWN CENTRE')
+INSERT INTO Suppliers (SupplierCode_S, SupplierTitle_S) VALUES ('S0005', 'ABCDEFGHIJKLMNOPQRSTUVWXYZ')
