@@ -10,6 +10,7 @@
 #include "cardload/forms/EditForm.h"
 #include "dailyproofs/DailyProofRoutines.h"
 #include "dailyproofs/forms/TransReportFrm.h"
+#include "ledgers/LedgerRoutines.h"
 #include "editcheck/forms/CheckForm.h"
 #include "reference/forms/ChartFrm.h"
 #include "reference/forms/PChartFrm.h"
@@ -86,6 +87,7 @@ void registerTaskForms(TaskFormRegistry& forms)
     forms.add(QStringLiteral("TransReportFrm"), [](const TaskRequest&, const TaskContext& c) {
         ReportRoutines routines;
         addDailyProofRoutines(routines);
+        addLedgerRoutines(routines);
         TransReportFrm form(c.state, c.dialogs, c.cursor, c.printer, c.clock, routines, c.parent);
         form.exec();
     });

@@ -1,0 +1,10 @@
+#include "LedgerRoutines.h"
+
+namespace talvern {
+
+void addLedgerRoutines(ReportRoutines& routines)
+{
+    (void)routines;
+}
+
+} // namespace talvern

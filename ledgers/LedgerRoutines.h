@@ -1,0 +1,9 @@
+#pragma once
+#include "dailyproofs/ReportRoutines.h"
+
+namespace talvern {
+
+// Adds the ledger reports that are built to the selection screen's routine table.
+void addLedgerRoutines(ReportRoutines& routines);
+
+} // namespace talvern
