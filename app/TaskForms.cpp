@@ -1,8 +1,10 @@
 #include "TaskForms.h"
 #include "admin/UserDirectory.h"
 #include "admin/forms/BckForm.h"
+#include "admin/forms/HelpFrm.h"
 #include "admin/forms/PackForm.h"
 #include "admin/forms/ResForm.h"
+#include "admin/forms/SysStrucForm.h"
 #include "admin/forms/TaskAccessFrm.h"
 #include "admin/forms/TaskFrm.h"
 #include "admin/forms/UserFrm.h"
@@ -64,6 +66,11 @@ void registerTaskForms(TaskFormRegistry& forms)
         form.exec();
         taskForm->unload();
     });
+    forms.add(QStringLiteral("SysStrucForm"), [](const TaskRequest&, const TaskContext& c) {
+        SysStrucForm form(c.state, c.dialogs, c.clock, c.endProgram, c.parent);
+        form.exec();
+    });
+    forms.add(QStringLiteral("HelpFrm"), modalForm<HelpFrm>());
     forms.add(QStringLiteral("BckForm"), databaseFileForm<BckForm>());
     forms.add(QStringLiteral("ResForm"), databaseFileForm<ResForm>());
     forms.add(QStringLiteral("PackForm"), databaseFileForm<PackForm>());

@@ -29,6 +29,8 @@ private slots:
     void databaseItemsOpenTheirForms();
     void restoreOverTheMainDatabaseKeepsItAndLogsInTheRestoredFile();
     void transactionReportsOpenTheSelectionScreen();
+    void systemVariablesTaskLeavesItsAuditRow();
+    void helpMessagesOpenTheHelpForm();
 };
 
 namespace {
@@ -129,6 +131,8 @@ void TaskFormsTest::administrationPathsOpenTheirForms_data()
     QTest::newRow("Define Users list") << "001" << "Image0_4/Define Users" << "UserCd" << "Mode" << "";
     QTest::newRow("Assign Tasks list") << "001" << "Image0_4/Assign Tasks" << "StTaskCode" << "PrevScrn" << "";
     QTest::newRow("Define Tasks list") << "000" << "Image0_4/Define Tasks" << "TaskCd" << "Mode" << "";
+    QTest::newRow("Set System Variables menu") << "000" << "File_3" << "Sp_Sv" << "MainMenu" << "";
+    QTest::newRow("Set System Variables picture") << "000" << "Image0_3" << "Sp_Sv" << "MainMenu" << "";
 }
 
 void TaskFormsTest::administrationPathsOpenTheirForms()
@@ -231,6 +235,33 @@ void TaskFormsTest::transactionReportsOpenTheSelectionScreen()
     closeWhenShown(caption, QStringLiteral("Command3"));
     choose(*hub.window, QStringLiteral("Report_1"));
     QCOMPARE(caption, QStringLiteral("REPORT SELECTION FORM -- JUNE 2026"));
+}
+
+// The form's check of the regional settings clears the stamp; the task is logged all the same.
+void TaskFormsTest::systemVariablesTaskLeavesItsAuditRow()
+{
+    TickingClock clock;
+    ProgramHub hub(QStringLiteral("000"), &clock);
+    QString caption;
+    closeWhenShown(caption, QStringLiteral("MainMenu"));
+    choose(*hub.window, QStringLiteral("File_3"));
+    QCOMPARE(caption, QStringLiteral("System Variable Table"));
+    QCOMPARE(hub.f.auditCodes(), QStringList{"030"});
+    QCOMPARE(hub.f.auditColumn(QStringLiteral("UserCode_At")), QStringList{"000"});
+    QCOMPARE(hub.f.state.ReportCompanyName, QStringLiteral("Tenuro Kesande University"));
+}
+
+void TaskFormsTest::helpMessagesOpenTheHelpForm()
+{
+    ProgramHub hub;
+    db::DatabaseFiles::createHelpFile(db::DatabaseFiles::helpMaintenancePath(hub.f.files.dataDir()));
+    QString caption;
+    bool holds = false;
+    closeWhenShown(caption, holds, QStringLiteral("HelpN"), QStringLiteral("MainMenu"));
+    choose(*hub.window, QStringLiteral("File_6"));
+    QVERIFY(holds);
+    QCOMPARE(caption, QStringLiteral("Help Form"));
+    QVERIFY(hub.f.dialogs.allAnswered());
 }
 
 QTEST_MAIN(TaskFormsTest)
