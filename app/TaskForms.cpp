@@ -1,5 +1,6 @@
 #include "TaskForms.h"
 #include "admin/UserDirectory.h"
+#include "admin/forms/AuditFrm.h"
 #include "admin/forms/BckForm.h"
 #include "admin/forms/HelpFrm.h"
 #include "admin/forms/PackForm.h"
@@ -71,6 +72,7 @@ void registerTaskForms(TaskFormRegistry& forms)
         form.exec();
     });
     forms.add(QStringLiteral("HelpFrm"), modalForm<HelpFrm>());
+    forms.add(QStringLiteral("AuditFrm"), reportForm<AuditFrm>());
     forms.add(QStringLiteral("BckForm"), databaseFileForm<BckForm>());
     forms.add(QStringLiteral("ResForm"), databaseFileForm<ResForm>());
     forms.add(QStringLiteral("PackForm"), databaseFileForm<PackForm>());

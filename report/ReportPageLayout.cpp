@@ -157,7 +157,8 @@ bool ReportPageLayout::PrintPageHeading()
         return false;
     lineY_ = TopMargin;
     pageStarted_ = true;
-    printer_.setFontBold(true);
+    if (HeadingSetsBold)
+        printer_.setFontBold(true);
     ++pageNo_;
 
     const std::optional<int> start = wholeNumberFromText(StartPage);

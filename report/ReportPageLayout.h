@@ -38,7 +38,7 @@ struct ReportGridColumn {
 //
 // The printer keeps its state between reports: the frame changes only the font name (when FontName
 // is given), the orientation (when LandscapeA4 is asked), the size, bold (on at the first heading,
-// never off) and underline (on only around underlined heading texts).
+// never off, unless HeadingSetsBold is false) and underline (on only around underlined heading texts).
 class ReportPageLayout {
 public:
     ReportPageLayout(PrinterDevice& printer, Dialogs& dialogs, Cursor& cursor, const Kov1State& state,
@@ -70,6 +70,8 @@ public:
     std::function<void(ReportPageLayout&)> CustomHeading;
     // A further condition for printing to start at the start page (the edit run's start batch).
     std::function<bool()> StartPageAlsoRequires;
+    // False for a report that sets no bold: its headings leave the printer's bold as it is.
+    bool HeadingSetsBold = true;
     QString StartPage;           // the "Start Page" box as typed
     QString EndPage;             // the "End Page" box as typed
     // Display mode.

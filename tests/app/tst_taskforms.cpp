@@ -114,8 +114,9 @@ void TaskFormsTest::formNotBuiltYetOpensAPlaceholder()
     ProgramHub hub;
     QString caption;
     closeWhenShown(caption, QStringLiteral("PrevScrn"));
-    choose(*hub.window, QStringLiteral("Control_0"));
-    QCOMPARE(caption, QStringLiteral("Audit Trail"));
+    const TaskContext context{hub.f.state, hub.f.dialogs, hub.f.clock, hub.f.cursor, hub.f.printer, {}, nullptr};
+    hub.forms.open(TaskRequest{QStringLiteral("NotBuiltFrm"), QStringLiteral("Not Built Yet"), {}}, context);
+    QCOMPARE(caption, QStringLiteral("Not Built Yet"));
 }
 
 void TaskFormsTest::administrationPathsOpenTheirForms_data()
@@ -131,6 +132,7 @@ void TaskFormsTest::administrationPathsOpenTheirForms_data()
     QTest::newRow("Define Users list") << "001" << "Image0_4/Define Users" << "UserCd" << "Mode" << "";
     QTest::newRow("Assign Tasks list") << "001" << "Image0_4/Assign Tasks" << "StTaskCode" << "PrevScrn" << "";
     QTest::newRow("Define Tasks list") << "000" << "Image0_4/Define Tasks" << "TaskCd" << "Mode" << "";
+    QTest::newRow("Audit Trail menu") << "001" << "Control_0" << "StartDate" << "MainMenu" << "";
     QTest::newRow("Set System Variables menu") << "000" << "File_3" << "Sp_Sv" << "MainMenu" << "";
     QTest::newRow("Set System Variables picture") << "000" << "Image0_3" << "Sp_Sv" << "MainMenu" << "";
 }

@@ -323,6 +323,17 @@ private slots:
         QVERIFY(runReport(f.layout, report));
         QCOMPARE(printer.orientation(), PageOrientation::Landscape);
         QCOMPARE(f.layout.PageBottom(), PrinterDevice::A4WidthTwips - ThreeLinesPerPage);
+
+        // A report that sets no bold leaves the printer's bold as it finds it.
+        printer.setFontBold(false);
+        report.records = 1;
+        f.layout.HeadingSetsBold = false;
+        const qsizetype before = printer.texts().size();
+        QVERIFY(runReport(f.layout, report));
+        QVERIFY(printer.texts().size() > before);
+        for (qsizetype i = before; i < printer.texts().size(); ++i)
+            QVERIFY(!printer.texts()[i].bold);
+        QVERIFY(!printer.fontBold());
     }
 
     // The edit run's heading: landscape, the system line centred on "TALVERN SYSTEM" alone, the title at

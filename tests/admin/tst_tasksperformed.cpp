@@ -1,0 +1,165 @@
+#include "AuditFixture.h"
+#include "admin/TasksPerformed.h"
+
+using namespace talvern;
+
+namespace {
+
+// Every name and row a run hands on, one line each.
+class Recorder final : public TasksPerformed::Sink {
+public:
+    bool userStarts(const QString& name) override
+    {
+        lines << QStringLiteral("user ") + name;
+        return true;
+    }
+    bool task(const TaskPerformed& row) override
+    {
+        lines << row.title + u'|' + row.dates + u'|' + row.times;
+        return true;
+    }
+    QStringList lines;
+};
+
+QStringList runOf(const AuditFixture& f, const QString& user, int from, int to, bool byName = true)
+{
+    Recorder recorder;
+    TasksPerformed::Selection selection{user, byName, from, to};
+    TasksPerformed::run(f.files.mainDb(), selection, recorder);
+    return recorder.lines;
+}
+
+} // namespace
+
+class TestTasksPerformed : public QObject {
+    Q_OBJECT
+private slots:
+    void userListIsSortedWithAllUsersAndTheSystemLogin()
+    {
+        AuditFixture f;
+        f.addUser("", "Nocode", "2");
+        QCOMPARE(TasksPerformed::userList(f.files.mainDb()),
+                 (QStringList{"Adeyemi, Ada - 003", "All Users      ", "Bamidele, Ada - 002", "Okafor, Ada - 001",
+                              "SYSTEM LOGIN - 000"}));
+    }
+
+    void runs_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("byName");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("all users by name")
+            << "All Users      " << true
+            << QStringList{"user Bamidele, Ada", "Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00",
+                           "user Okafor, Ada", "Define Users|01/06/2026 - 01/06/2026|09:00:00 - 09:05:00",
+                           "|30/06/2026 - 01/07/2026|09:00:00 - 09:05:00", "user SYSTEM LOGIN",
+                           "Define Users|15/06/2026 - 15/06/2026|09:00:00 - 09:05:00"};
+        QTest::newRow("all users by code")
+            << "All Users      " << false
+            << QStringList{"user SYSTEM LOGIN", "Define Users|15/06/2026 - 15/06/2026|09:00:00 - 09:05:00",
+                           "user Okafor, Ada", "Define Users|01/06/2026 - 01/06/2026|09:00:00 - 09:05:00",
+                           "|30/06/2026 - 01/07/2026|09:00:00 - 09:05:00", "user Bamidele, Ada",
+                           "Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00"};
+        QTest::newRow("one user") << "Bamidele, Ada - 002" << true
+                                  << QStringList{"user Bamidele, Ada",
+                                                 "Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00"};
+        QTest::newRow("the system login") << "SYSTEM LOGIN - 000" << true
+                                          << QStringList{"user SYSTEM LOGIN",
+                                                         "Define Users|15/06/2026 - 15/06/2026|09:00:00 - 09:05:00"};
+        QTest::newRow("typed text naming nobody") << "someone - 999" << true << QStringList{};
+    }
+    void runs()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, byName);
+        QFETCH(QStringList, lines);
+        AuditFixture f;
+        f.addAudit("001", "999", 20260630, 20260701);  // started on the last day, task since deleted
+        f.addAudit("001", "040", 20260601, 20260601);
+        f.addAudit("001", "040", 20260531, 20260601);  // started the day before
+        f.addAudit("002", "050", 20260602, 20260602, "10:00:00", "10:30:00");
+        f.addAudit("000", "040", 20260615, 20260615);
+        f.addAudit("004", "040", 20260615, 20260615);  // no such user
+        QCOMPARE(runOf(f, user, 20260601, 20260630, byName), lines);
+    }
+
+    void aStoppedRunEndsAtOnce()
+    {
+        AuditFixture f;
+        f.addAudit("001", "040", 20260601, 20260601);
+        f.addAudit("002", "040", 20260601, 20260601);
+        class StopAtFirstRow final : public TasksPerformed::Sink {
+        public:
+            bool userStarts(const QString&) override { return ++users < 5; }
+            bool task(const TaskPerformed&) override { return false; }
+            int users = 0;
+        } sink;
+        QVERIFY(!TasksPerformed::run(f.files.mainDb(), {TasksPerformed::AllUsersEntry, true, 20260601, 20260630}, sink));
+        QCOMPARE(sink.users, 1);
+    }
+
+    void dateEntries_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::newRow("short parts") << "1/2/2024" << "01/02/2024" << 20240201;
+        QTest::newRow("dashes") << "31-12-2025" << "31/12/2025" << 20251231;
+        QTest::newRow("no such day") << "31/02/2024" << "" << 0;
+        QTest::newRow("two-digit year") << "01/02/24" << "" << 0;
+        QTest::newRow("words") << "today" << "" << 0;
+    }
+    void dateEntries()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        const auto entry = TasksPerformed::dateEntry(typed);
+        QCOMPARE(entry.has_value(), !text.isEmpty());
+        if (entry) {
+            QCOMPARE(entry->text, text);
+            QCOMPARE(entry->number, number);
+        }
+    }
+
+    void boxChecks_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("leaving");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("items empty while typing") << "items" << "" << false << "";
+        QTest::newRow("items empty when left") << "items" << "" << true << "No of items must be numeric";
+        QTest::newRow("items letters") << "items" << "x" << false << "No of items must be numeric";
+        QTest::newRow("items above the bound") << "items" << "51" << false << "Valid range is 1-50";
+        QTest::newRow("items zero") << "items" << "0" << true << "Valid range is 1-50";
+        QTest::newRow("items in range") << "items" << "50" << true << "";
+        QTest::newRow("page empty") << "page" << "" << true << "";
+        QTest::newRow("page letters typed") << "page" << "a" << false << "Please, Enter Correct Start Force Number";
+        QTest::newRow("page letters left") << "page" << "a" << true << "Please, Enter Correct Start Page Number";
+        QTest::newRow("page zero left") << "page" << "0" << true << "Minimum Start Page Number = 1";
+        QTest::newRow("page zero typed") << "page" << "0" << false << "";
+    }
+    void boxChecks()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(bool, leaving);
+        QFETCH(QString, message);
+        const std::optional<QString> got = box == QLatin1String("items")
+                                               ? TasksPerformed::itemsPerPageError(text, 50, leaving)
+                                               : TasksPerformed::startPageError(text, leaving);
+        QCOMPARE(got.value_or(QString()), message);
+    }
+
+    void startPageOfARun()
+    {
+        QCOMPARE(TasksPerformed::startPage(""), std::optional<int>(1));
+        QCOMPARE(TasksPerformed::startPage("3"), std::optional<int>(3));
+        QCOMPARE(TasksPerformed::startPage("0"), std::nullopt);
+        QCOMPARE(TasksPerformed::startPage("x"), std::nullopt);
+    }
+};
+
+QTEST_MAIN(TestTasksPerformed)
+#include "tst_tasksperformed.moc"
