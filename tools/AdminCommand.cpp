@@ -23,10 +23,12 @@ const char* const Usage =
     "usage: talvern-admin COMMAND ...\n"
     "  create DIR YEAR [--system-code CODE]\n"
     "      the empty database files of a year (and the help files that are missing)\n"
-    "  convert SRC_DIR DEST_DIR YEAR [--system-code CODE]\n"
+    "  convert SRC_DIR DEST_DIR YEAR [--system-code CODE] [--memory-limit MB] [--time-limit SECONDS]\n"
     "      a site's Kov<YEAR>.Mdb, DATN<YEAR>.Mdb, MDAN<YEAR>.Mdb, Vemo.hlp and Pelmar.hlp into new files\n"
     "  convert-file SOURCE.mdb DESTINATION [--kind main|transactions|help|plain] [--system-code CODE]\n"
-    "      one Access file into one new file (the kind follows the new file's name unless given)\n"
+    "               [--memory-limit MB] [--time-limit SECONDS]\n"
+    "      one Access file into one new file (the kind follows the new file's name unless given);\n"
+    "      an old file whose reading goes past the limits (by default 2048 MB, 3600 s) is refused as damaged\n"
     "  demo DIR [--seed N] [--cards N] [--operators N] [--accounts N] [--suppliers N]\n"
     "      a data directory with demo data for the current month\n"
     "  upgrade FILE...\n"
@@ -123,6 +125,14 @@ void upgradeFile(const QString& file, QTextStream& out)
     out << shown << (connection->upgradedOnOpen() ? ": brought to layout " : ": already at layout ") << version << "\n";
 }
 
+ReadingLimits limitsOf(const CommandLine& line)
+{
+    ReadingLimits limits;
+    limits.memoryMB = line.number(QStringLiteral("memory-limit"), 16, 1024 * 1024).value_or(limits.memoryMB);
+    limits.seconds = int(line.number(QStringLiteral("time-limit"), 1, 7 * 24 * 3600).value_or(limits.seconds));
+    return limits;
+}
+
 int run(const QStringList& arguments, QTextStream& out, const SystemCode::Ask& ask, const Clock& clock)
 {
     const QString command = arguments.value(0);
@@ -139,18 +149,20 @@ int run(const QStringList& arguments, QTextStream& out, const SystemCode::Ask& a
         return 0;
     }
     if (command == QLatin1String("convert")) {
-        const CommandLine line(arguments, codeOption);
+        const CommandLine line(arguments, {"system-code", "memory-limit", "time-limit"});
         line.expectWords(4);
         const int year = yearOf(line.words[3]);
-        MdbConversion(out, SystemCode(line.options.value(QStringLiteral("system-code")), ask))
-            .convertYear(line.words[1], line.words[2], year);
+        MdbConversion conversion(out, SystemCode(line.options.value(QStringLiteral("system-code")), ask));
+        conversion.setReadingLimits(limitsOf(line));
+        conversion.convertYear(line.words[1], line.words[2], year);
         return 0;
     }
     if (command == QLatin1String("convert-file")) {
-        const CommandLine line(arguments, {QStringLiteral("system-code"), QStringLiteral("kind")});
+        const CommandLine line(arguments, {"system-code", "kind", "memory-limit", "time-limit"});
         line.expectWords(3);
-        MdbConversion(out, SystemCode(line.options.value(QStringLiteral("system-code")), ask))
-            .convertFile(line.words[1], line.words[2], kindOf(line, line.words[2]));
+        MdbConversion conversion(out, SystemCode(line.options.value(QStringLiteral("system-code")), ask));
+        conversion.setReadingLimits(limitsOf(line));
+        conversion.convertFile(line.words[1], line.words[2], kindOf(line, line.words[2]));
         return 0;
     }
     if (command == QLatin1String("demo")) {

@@ -3,6 +3,7 @@
 #include "core/db/PendingFile.h"
 #include "JetFile.h"
 #include "JetTableCopy.h"
+#include "LimitedReading.h"
 #include "core/UserPasswords.h"
 #include "core/db/Connection.h"
 #include "core/db/DatabaseFiles.h"
@@ -88,10 +89,11 @@ MdbConversion::MdbConversion(QTextStream& out, SystemCode systemCode, LayoutLook
 {
 }
 
-void MdbConversion::convertInto(JetFile& source, const QString& buildPath, const QString& shownName, TargetKind kind)
+void MdbConversion::copyInto(QTextStream& out, JetFile& source, const QString& buildPath, const QString& shownName,
+                             TargetKind kind) const
 {
-    out_ << shown(source.path()) << " (" << source.formatName() << ") -> " << shownName << "\n";
-    out_.flush();
+    out << shown(source.path()) << " (" << source.formatName() << ") -> " << shownName << "\n";
+    out.flush();
     try {
         createFile(buildPath, kind);
         auto connection = db::Connection::open(buildPath);
@@ -102,14 +104,14 @@ void MdbConversion::convertInto(JetFile& source, const QString& buildPath, const
         bool systemVariablesCopied = false;
         for (const QString& table : source.tableNames()) {
             const CopiedTable t = copy.copy(table);
-            out_ << "  " << t.name;
+            out << "  " << t.name;
             if (!t.known)
-                out_ << " (not a table of the system, every column as text)";
-            out_ << ": " << t.read << " read, " << t.written << " written";
+                out << " (not a table of the system, every column as text)";
+            out << ": " << t.read << " read, " << t.written << " written";
             if (t.known && !t.textColumns.isEmpty())
-                out_ << "; kept as text: " << t.textColumns.join(QStringLiteral(", "));
-            out_ << "\n";
-            out_.flush();
+                out << "; kept as text: " << t.textColumns.join(QStringLiteral(", "));
+            out << "\n";
+            out.flush();
             if (t.known && t.name == QLatin1String("SysVariables") && t.written > 0)
                 systemVariablesCopied = true;
         }
@@ -119,26 +121,38 @@ void MdbConversion::convertInto(JetFile& source, const QString& buildPath, const
             if (systemVariablesCopied && defaultRow)
                 connection->execute(QStringLiteral("DELETE FROM SysVariables WHERE rowid = ?"), {db::number(*defaultRow)});
             if (!systemVariablesCopied)
-                out_ << "The old file has no SysVariables rows (a saved query is not converted): the new file starts with "
-                        "an empty record.\n";
+                out << "The old file has no SysVariables rows (a saved query is not converted): the new file starts with "
+                       "an empty record.\n";
             if (!copy.users().empty()) {
-                out_ << "Passwords cannot be carried over: the old cipher cannot be reversed. These users have no usable\n"
-                        "password until the administrator gives them a new one:\n";
+                out << "Passwords cannot be carried over: the old cipher cannot be reversed. These users have no usable\n"
+                       "password until the administrator gives them a new one:\n";
                 for (const ConvertedUser& u : copy.users())
-                    out_ << "  " << u.code << " " << u.surname << " " << u.otherNames << "\n";
+                    out << "  " << u.code << " " << u.surname << " " << u.otherNames << "\n";
             }
-            const bool carried = !firstSystemCode(*connection).isEmpty();
-            if (!carried || systemCode_.isGiven()) {
-                if (!carried)
-                    out_ << "The old file holds no system-login code.\n";
-                out_.flush();
-                const QString code = systemCode_.obtain(shownName);
-                connection->execute(QStringLiteral("UPDATE SysVariables SET Sp_Sv = ? WHERE rowid = (SELECT min(rowid) FROM SysVariables)"),
-                                    {db::text(UserPasswords::systemLoginCodeValue(code))});
-                out_ << "The system-login code is set as given (stored hashed).\n";
-            } else {
-                out_ << "The system-login code is carried over from the old file (now stored hashed).\n";
-            }
+        }
+        transaction.commit();
+    } catch (const db::DbError& e) {
+        throw AdminError(QStringLiteral("%1 cannot be written: %2").arg(shownName, e.displayText()));
+    }
+    out.flush();
+}
+
+void MdbConversion::setSystemCode(const QString& buildPath, const QString& shownName)
+{
+    try {
+        auto connection = db::Connection::open(buildPath);
+        db::Transaction transaction(*connection);
+        const bool carried = !firstSystemCode(*connection).isEmpty();
+        if (!carried || systemCode_.isGiven()) {
+            if (!carried)
+                out_ << "The old file holds no system-login code.\n";
+            out_.flush();
+            const QString code = systemCode_.obtain(shownName);
+            connection->execute(QStringLiteral("UPDATE SysVariables SET Sp_Sv = ? WHERE rowid = (SELECT min(rowid) FROM SysVariables)"),
+                                {db::text(UserPasswords::systemLoginCodeValue(code))});
+            out_ << "The system-login code is set as given (stored hashed).\n";
+        } else {
+            out_ << "The system-login code is carried over from the old file (now stored hashed).\n";
         }
         transaction.commit();
     } catch (const db::DbError& e) {
@@ -147,11 +161,23 @@ void MdbConversion::convertInto(JetFile& source, const QString& buildPath, const
     out_.flush();
 }
 
+void MdbConversion::convertInto(const QString& source, const QString& buildPath, const QString& shownName,
+                                TargetKind kind)
+{
+    // The old file is read (and copied) where a damaged file can run out of its limits alone; the
+    // question for the system-login code is asked here, where the person is.
+    LimitedReading::run(source, limits_, [&](QTextStream& out) {
+        JetFile jet(source);
+        copyInto(out, jet, buildPath, shownName, kind);
+    }, out_);
+    if (kind == TargetKind::Main)
+        setSystemCode(buildPath, shownName);
+}
+
 void MdbConversion::convertFile(const QString& source, const QString& destination, TargetKind kind)
 {
     db::PendingFile target(destination, db::PendingFile::Placing::NewOnly, refuseExisting);
-    JetFile jet(source);
-    convertInto(jet, target.buildPath(), shown(target.finalPath()), kind);
+    convertInto(source, target.buildPath(), shown(target.finalPath()), kind);
     target.moveIntoPlace();
 }
 
@@ -175,13 +201,18 @@ void MdbConversion::convertYear(const QString& sourceDir, const QString& destDir
         throw AdminError(shown(sourceDir) + QStringLiteral(" not found"));
 
     // Everything is checked before anything is written: every old file must open, no new one may exist.
-    std::vector<std::unique_ptr<JetFile>> sources;
+    QStringList sources;
     for (const Part& p : parts) {
         refuseExisting(p.destination);
         const QString found = findIn(sourceDir, p.sourceName);
         if (found.isEmpty() && p.required)
             throw AdminError(shown(QDir(sourceDir).filePath(p.sourceName)) + QStringLiteral(" not found"));
-        sources.push_back(found.isEmpty() ? nullptr : std::make_unique<JetFile>(found));
+        if (!found.isEmpty()) {
+            QString opened;
+            QTextStream quiet(&opened);
+            LimitedReading::run(found, limits_, [&](QTextStream&) { JetFile jet(found); }, quiet);
+        }
+        sources << found;
     }
     if (!QDir().mkpath(destDir))
         throw AdminError(shown(destDir) + QStringLiteral(" cannot be created"));
@@ -190,8 +221,8 @@ void MdbConversion::convertYear(const QString& sourceDir, const QString& destDir
     for (size_t i = 0; i < parts.size(); ++i) {
         targets.push_back(std::make_unique<db::PendingFile>(parts[i].destination, db::PendingFile::Placing::NewOnly, refuseExisting));
         const QString shownName = shown(parts[i].destination);
-        if (sources[i]) {
-            convertInto(*sources[i], targets.back()->buildPath(), shownName, parts[i].kind);
+        if (!sources[i].isEmpty()) {
+            convertInto(sources[i], targets.back()->buildPath(), shownName, parts[i].kind);
         } else {
             try {
                 createFile(targets.back()->buildPath(), parts[i].kind);

@@ -1,4 +1,5 @@
 #pragma once
+#include "LimitedReading.h"
 #include "SystemCode.h"
 #include "TableMapping.h"
 #include <QString>
@@ -29,17 +30,24 @@ public:
     // The layouts are the system's declared ones unless a test gives others.
     MdbConversion(QTextStream& out, SystemCode systemCode, LayoutLookup layouts = {});
 
+    // Each old file is read under these limits (see LimitedReading).
+    void setReadingLimits(const ReadingLimits& limits) { limits_ = limits; }
+
     void convertFile(const QString& source, const QString& destination, TargetKind kind);
     // Kov<year>.Mdb and DATN<year>.Mdb (both needed), MDAN<year>.Mdb, Vemo.hlp and Pelmar.hlp
     // of sourceDir into the year's files of destDir; a missing optional file is created empty.
     void convertYear(const QString& sourceDir, const QString& destDir, int year);
 
 private:
-    void convertInto(JetFile& source, const QString& buildPath, const QString& shownName, TargetKind kind);
+    void convertInto(const QString& source, const QString& buildPath, const QString& shownName, TargetKind kind);
+    void copyInto(QTextStream& out, JetFile& source, const QString& buildPath, const QString& shownName,
+                  TargetKind kind) const;
+    void setSystemCode(const QString& buildPath, const QString& shownName);
 
     QTextStream& out_;
     SystemCode systemCode_;
     LayoutLookup layouts_;
+    ReadingLimits limits_;
 };
 
 } // namespace talvern::admin

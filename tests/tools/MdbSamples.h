@@ -16,3 +16,16 @@ inline QString missingMdbSamples()
             missing << mdbSample(name);
     return missing.isEmpty() ? QString() : QStringLiteral("Access sample files not found: ") + missing.join(QStringLiteral(", "));
 }
+
+// A copy of the sample at `to` with one page overwritten by zeros (a damaged file); false when it cannot be made.
+// The samples' page size is 2,048 bytes (Jet 3) or 4,096 (Jet 4).
+inline bool copyWithPageZeroed(const char* name, const QString& to, qint64 page, qint64 pageSize)
+{
+    if (!QFile::copy(mdbSample(name), to))
+        return false;
+    QFile file(to);
+    if (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || !file.open(QIODevice::ReadWrite)
+        || !file.seek(page * pageSize))
+        return false;
+    return file.write(QByteArray(pageSize, '\0')) == pageSize;
+}

@@ -75,6 +75,10 @@ private slots:
         QTest::newRow("upgrade without a file") << QStringList{"upgrade"} << "upgrade expects at least one file";
         QTest::newRow("unknown kind") << QStringList{"convert-file", "a.mdb", "b.db", "--kind", "odd"}
                                       << "--kind must be main, transactions, help or plain";
+        QTest::newRow("memory limit not a number") << QStringList{"convert-file", "a.mdb", "b.db", "--memory-limit", "lots"}
+                                                   << "--memory-limit must be a whole number from 16 to 1048576";
+        QTest::newRow("time limit of nothing") << QStringList{"convert", "a", "b", "2026", "--time-limit", "0"}
+                                               << "--time-limit must be a whole number from 1 to 604800";
     }
     void wrongCommandLines()
     {
@@ -180,6 +184,25 @@ private slots:
         QCOMPARE(missing.status, 1);
         QCOMPARE(missing.err, QStringLiteral("talvern-admin: %1 not found\n").arg(tmp.filePath(QStringLiteral("Kov2026.Mdb"))));
         QVERIFY(!QFileInfo::exists(tmp.filePath(QStringLiteral("Kov2026.db"))));
+    }
+
+    // A catalogue page zeroed sends the reader library growing without end: its reading is stopped
+    // at the limits given, with one error and no new file.
+    void damagedFileRefusedWithinTheLimits()
+    {
+        QTemporaryDir tmp;
+        const QString source = tmp.filePath(QStringLiteral("nwind.mdb"));
+        QVERIFY(copyWithPageZeroed("nwind.mdb", source, 842, 2048));
+        const QString target = tmp.filePath(QStringLiteral("nwind.db"));
+
+        const Run r = run({"convert-file", source, target, "--memory-limit", "400", "--time-limit", "60"});
+
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.err, QStringLiteral("talvern-admin: %1 is damaged: reading it took more than 400 MB of memory, and it "
+                                       "was stopped. No new file was made.\n")
+                            .arg(QDir::toNativeSeparators(source)));
+        QVERIFY2(r.out.count(u'\n') < 40, qPrintable(r.out.left(4000)));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"nwind.mdb"});
     }
 
     void convertAYear()

@@ -282,6 +282,7 @@ private slots:
         QTest::newRow("DATN not an Access file") << "text";
         QTest::newRow("DATN cut short at a page boundary") << "cut";
         QTest::newRow("a new file exists already") << "exists";
+        QTest::newRow("DATN with a catalogue page zeroed") << "zeroed";
     }
     void yearFailsWhole()
     {
@@ -300,6 +301,11 @@ private slots:
             QVERIFY(whole.open(QIODevice::ReadOnly) && f.open(QIODevice::WriteOnly));
             f.write(whole.read(2048 * 300));
             expected = QDir::toNativeSeparators(datn) + QStringLiteral(" is damaged: ");
+        } else if (case_ == QLatin1String("zeroed")) {
+            // The reader grows without end on it: stopped at the ceiling before anything is written.
+            QVERIFY(copyWithPageZeroed("nwind.mdb", datn, 842, 2048));
+            expected = QDir::toNativeSeparators(datn)
+                + QStringLiteral(" is damaged: reading it took more than 400 MB of memory, and it was stopped. No new file was made.");
         } else if (case_ == QLatin1String("exists")) {
             copySample("nwind.mdb", datn);
             QFile f(dest.filePath(QStringLiteral("Pelmar.hlp")));
@@ -312,7 +318,9 @@ private slots:
         const QStringList before = filesIn(dest.path());
         Output out;
         try {
-            MdbConversion(out.stream, SystemCode(QStringLiteral("SYS246"), {})).convertYear(src.path(), dest.path(), 2026);
+            MdbConversion conversion(out.stream, SystemCode(QStringLiteral("SYS246"), {}));
+            conversion.setReadingLimits({400, 60});
+            conversion.convertYear(src.path(), dest.path(), 2026);
             QFAIL("the year was converted");
         } catch (const AdminError& e) {
             QVERIFY2(e.message().startsWith(expected), qPrintable(e.message()));
