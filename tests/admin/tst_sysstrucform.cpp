@@ -1,8 +1,10 @@
 #include "AdminFixture.h"
+#include "admin/TasksPerformedReport.h"
 #include "admin/forms/SysStrucForm.h"
 #include "core/AlteredResults.h"
 #include "core/Login.h"
 #include "platform/Cursor.h"
+#include "platform/testing/RecordingPrinter.h"
 #include <QFile>
 
 using namespace talvern;
@@ -147,6 +149,36 @@ private slots:
         QCOMPARE(f.state.TaskStartDate, 20260614);
         QCOMPARE(f.state.TaskStartTime, QStringLiteral("09:15:00"));
         QCOMPARE(f.state.NewLine, QStringLiteral("\r\n"));
+    }
+
+    void theNextReportCarriesTheNewCompanyName()
+    {
+        AdminFixture f;
+        f.addUser("001", "Okafor", "3");
+        f.files.execute(QStringLiteral("INSERT INTO Audit (UserCode_At, TaskCode_At, StartDate_At, FinishDate_At, "
+                                       "StartTime_At, FinishTime_At) VALUES ('001', '040', 20260615, 20260615, "
+                                       "'09:00:00', '09:05:00')"));
+        f.state.ReportFontName = QStringLiteral("Courier New");
+        f.state.ReportFontSize = 9;
+        {
+            SysStrucForm form(f.state, f.dialogs, f.clock, {});
+            QVERIFY(showActive(form));
+            typeInto(form, "CompanyName_Sv", QStringLiteral("Meridan College"));
+            click(form, "MainMenu");
+        }
+        RecordingPrinter printer;
+        PlainCursor cursor;
+        GridModel grid;
+        TasksPerformedReport report(f.state, f.dialogs, cursor, printer, f.clock, grid);
+        TasksPerformedReport::Request request;
+        request.selection = {TasksPerformed::AllUsersEntry, true, 20260615, 20260615};
+        request.periodText = QStringLiteral("15/06/2026 - 15/06/2026");
+        report.run(request);
+        QStringList printed;
+        for (const auto& t : printer.texts())
+            printed << t.text;
+        QVERIFY2(printed.contains(QStringLiteral("Meridan College")), qPrintable(printed.join(u'|')));
+        QVERIFY(!printed.contains(QStringLiteral("Tenuro Kesande University")));
     }
 
     void aCodeTypedHereOpensTheSystemLogin()
