@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace talvern {
 
@@ -94,15 +96,16 @@ bool TasksPerformed::run(const QString& mainDbPath, const Selection& selection, 
     // One consistent view of the three tables, and one lock for the whole run.
     db::Transaction reading(connection, db::Transaction::Mode::ReadRun);
 
-    QHash<QString, QString> titles;
+    // By the code's bytes: a row's code is looked up without being made a QString first.
+    std::unordered_map<std::string, QString> titles;
     {
         auto tasks = connection.prepare(QStringLiteral("SELECT TaskCode_Tc, TaskTitle_Tc FROM %1.Tasks").arg(schema));
         while (tasks->step()) {
-            const QString code = tasks->columnText(0);
-            if (!titles.contains(code))  // the first row of a code gives its title
-                titles.insert(code, tasks->columnText(1));
+            // The first row of a code gives its title.
+            titles.try_emplace(std::string(tasks->columnBytes(0).value_or(std::string_view())), tasks->columnText(1));
         }
     }
+    const QString noTitle;
     const std::vector<ReportedUser> reported = users(mainDbPath, selection);
     auto audit = connection.prepare(
         QStringLiteral("SELECT TaskCode_At, StartDate_At, FinishDate_At, StartTime_At, FinishTime_At FROM %1.Audit "
@@ -117,6 +120,7 @@ bool TasksPerformed::run(const QString& mainDbPath, const Selection& selection, 
         return *it;
     };
     const QString joint = QStringLiteral(" - ");
+    TaskPerformed row;
     for (const ReportedUser& user : reported) {
         audit->reset();
         audit->bind(1, user.code);
@@ -129,8 +133,8 @@ bool TasksPerformed::run(const QString& mainDbPath, const Selection& selection, 
                 if (!sink.userStarts(user.name))
                     return false;
             }
-            TaskPerformed row;
-            row.title = titles.value(audit->columnText(0));
+            const auto title = titles.find(std::string(audit->columnBytes(0).value_or(std::string_view())));
+            row.title = title == titles.end() ? noTitle : title->second;
             row.dates = dateText(audit->columnInt64(1)) + joint + dateText(audit->columnInt64(2));
             row.times = audit->columnText(3) + joint + audit->columnText(4);
             if (!sink.task(row))

@@ -109,10 +109,11 @@ private:
     int lineEnd_ = 0;     // where the last text placed on the current line ends
 };
 
-// Fills the grid: the captions before the first row, a user's name row, then the task rows.
+// Fills the grid straight through its model: the captions before the first row, a user's name
+// row, then the task rows; every filled row is followed by an empty one, so the grid ends with one.
 class GridLines final : public TasksPerformed::Sink {
 public:
-    explicit GridLines(ReportPageLayout& layout) : layout_(layout) {}
+    explicit GridLines(GridModel& grid) : grid_(grid) {}
 
     bool userStarts(const QString& name) override
     {
@@ -125,31 +126,49 @@ public:
     {
         if (!captioned_) {
             captioned_ = true;
-            GridModel& grid = *layout_.Grid();
-            grid.setTextMatrix(0, 0, QStringLiteral("Tasks Performed"));
-            grid.setTextMatrix(0, 1, QStringLiteral("Date"));
-            grid.setTextMatrix(0, 2, QStringLiteral("Time"));
+            grid_.setTextMatrix(0, 0, QStringLiteral("Tasks Performed"));
+            grid_.setTextMatrix(0, 1, QStringLiteral("Date"));
+            grid_.setTextMatrix(0, 2, QStringLiteral("Time"));
         }
         if (namePending_) {
             namePending_ = false;
-            layout_.AddReportGridRow({name_, QString(), QString()});
+            add(name_, QString(), QString());
         }
-        layout_.AddReportGridRow({QStringLiteral("   ") + row.title, row.dates, row.times});
+        add(QStringLiteral("   ") + row.title, row.dates, row.times);
         return true;
     }
 
-    // Every filled row is followed by an empty one, so the grid ends with one.
     void finish()
     {
         if (captioned_)
-            layout_.Grid()->addRow({});
+            grid_.addItem(QString());
     }
 
 private:
-    ReportPageLayout& layout_;
+    // Row 1 is filled where it stands; each later row is appended filled, and finish() adds the last, empty one.
+    void add(const QString& first, const QString& second, const QString& third)
+    {
+        if (!filledFirst_) {
+            filledFirst_ = true;
+            grid_.setTextMatrix(1, 0, first);
+            grid_.setTextMatrix(1, 1, second);
+            grid_.setTextMatrix(1, 2, third);
+            return;
+        }
+        QString cells;
+        cells.reserve(first.size() + second.size() + third.size() + 2);
+        cells.append(first).append(u'\t').append(second).append(u'\t').append(third);
+        // A tab typed into a title would start a cell of its own.
+        if (first.contains(u'\t'))
+            cells = QStringList{QString(first).replace(u'\t', u' '), second, third}.join(u'\t');
+        grid_.addItem(cells);
+    }
+
+    GridModel& grid_;
     QString name_;
     bool namePending_ = false;
     bool captioned_ = false;
+    bool filledFirst_ = false;
 };
 
 } // namespace
@@ -181,7 +200,7 @@ void TasksPerformedReport::run(const Request& request)
         TasksPerformed::run(state_.MainDbPath, request.selection, lines);
     } else {
         layout.SetUpReportGrid();
-        GridLines lines(layout);
+        GridLines lines(grid_);
         TasksPerformed::run(state_.MainDbPath, request.selection, lines);
         lines.finish();
     }
