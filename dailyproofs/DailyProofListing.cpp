@@ -8,9 +8,6 @@ constexpr int LeftMargin = 500;
 constexpr int TopMargin = 400;
 constexpr int BottomReserve = 1400;
 constexpr int ColumnGap = 60;
-constexpr int LocChars = 7;
-constexpr int DetailChars = 112;      // measured; the line itself has 116 characters
-constexpr int GridSplit = 64;         // detail columns 1-64 in grid column 1, the rest in column 2
 const QString HeaderBreak = QStringLiteral("\r\n");
 } // namespace
 
@@ -47,6 +44,8 @@ ReportOutcome DailyProofListing::Run(const Walk& walk)
         if (!Printing())
             return {ReportOutcome::End::Displayed, {}, 0, {}};
         const QString output = layout_->ReportOutput();
+        if (output.isEmpty() && toTheEnd && laidOut == 0)
+            return {ReportOutcome::End::NothingToList, {}, 0, {}};
         if (output.isEmpty())
             return {ReportOutcome::End::NothingPrinted, {}, laidOut, {}};
         return {ReportOutcome::End::Printed, output, laidOut, {}};
@@ -83,16 +82,16 @@ bool DailyProofListing::setUpPrinter()
     ReportHeading& h = l.Heading;
     h.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
     h.Title = selection_.ReportTitle;
-    h.TitleCentredOn = selection_.ReportTitle.toUpper();
+    h.TitleCentredOn = spec_.TitleInCapitals ? selection_.ReportTitle.toUpper() : selection_.ReportTitle;
     h.TitleSizeStep = 0;
-    h.PageTextOffset = 1000;
-    h.ReportCodeOffset = 500;
+    h.PageTextOffset = spec_.PageTextOffset;
+    h.ReportCodeOffset = spec_.ReportCodeOffset;
     h.CaptionsUnderlined = false;
     h.Captions = [this](ReportPageLayout& layout) { placeCaptions(layout); };
 
     l.SetUpReportPrinter();
-    locWidth_ = l.RunWidth(QLatin1Char('X'), LocChars);
-    detailWidth_ = l.RunWidth(QLatin1Char('X'), DetailChars);
+    locWidth_ = l.RunWidth(QLatin1Char('X'), spec_.LocChars);
+    detailWidth_ = l.RunWidth(QLatin1Char('X'), spec_.DetailChars);
     totalIndent_ = l.RunWidth(QLatin1Char('X'), spec_.TotalIndentChars);
     l.RequiredWidth = locWidth_ + ColumnGap + detailWidth_ + ColumnGap;
     l.RightEdge = LeftMargin + detailWidth_;
@@ -120,24 +119,32 @@ void DailyProofListing::setUpGrid()
                        + selection_.ReportTitle;
     const QString& c1 = spec_.Caption1;
     const QString& c2 = spec_.Caption2;
-    l.GridColumns = {{QStringLiteral("Loc") + HeaderBreak + QStringLiteral("No"), 700},
-                     {c1.left(GridSplit) + HeaderBreak + c2.left(GridSplit), 6800},
-                     {c1.mid(GridSplit) + HeaderBreak + c2.mid(GridSplit), 5500}};
-    l.GridHeaderHeight = 600;
+    const int split = spec_.GridSplit;
+    const QStringList headers{QStringLiteral("Loc") + HeaderBreak + QStringLiteral("No"),
+                              c1.left(split) + HeaderBreak + c2.left(split),
+                              c1.mid(split) + HeaderBreak + c2.mid(split)};
+    l.GridColumns.clear();
+    for (qsizetype c = 0; c < spec_.GridWidths.size(); ++c)
+        l.GridColumns.append({headers.value(c), spec_.GridWidths[c]});
+    l.GridHeaderHeight = spec_.GridHeaderHeight;
     l.SetUpReportGrid();
-    services_.grid.setCols(4);  // the fourth column is never filled and keeps its width
+    services_.grid.setCols(spec_.GridCols);  // columns past the widths given are never filled and keep theirs
 }
 
 bool DailyProofListing::PrintDetailLine(const VoucherLine& line)
 {
-    const QString text = BuildDetailLine(line, spec_.Tail);
+    return PrintLine(line.RecPos, spec_.Line ? spec_.Line(line) : BuildDetailLine(line, spec_.Tail));
+}
+
+bool DailyProofListing::PrintLine(const QString& locNo, const QString& text)
+{
     if (!Printing()) {
-        layout_->AddReportGridRow({line.RecPos, text.left(GridSplit), text.mid(GridSplit)});
+        layout_->AddReportGridRow({locNo, text.left(spec_.GridSplit), text.mid(spec_.GridSplit)});
         return true;
     }
     if (!layout_->AdvanceReportLine())
         return false;
-    layout_->PlaceText(LocTextX(), line.RecPos);
+    layout_->PlaceText(LocTextX(), locNo);
     layout_->PlaceText(DetailTextX(), text);
     return true;
 }

@@ -15,6 +15,22 @@ struct ListingSpec {
     QString DataType;           // "P" payments, "R" receipts
     QStringList OrderBy;        // the proof's order, e.g. {"BankCode", "ProcessDate", "VoucherNo"}
     DetailTail Tail = PaymentTail;
+    // A detail line of the report's own in place of BuildDetailLine(line, Tail).
+    std::function<QString(const VoucherLine&)> Line;
+
+    // Print: the Loc No column and the detail line are measured as runs of "X"; the heading's page
+    // number and report code end these offsets past LeftMargin + the detail line's width.
+    int LocChars = 7;
+    int DetailChars = 112;      // the proofs' line has 116 characters
+    int PageTextOffset = 1000;
+    int ReportCodeOffset = 500;
+    bool TitleInCapitals = true;  // the title is centred on its capitals (or as stored)
+    // Display: the Loc No, detail and rest-of-line columns, then the columns left empty; a detail line
+    // goes into the grid in two pieces, cut after GridSplit characters.
+    QList<int> GridWidths{700, 6800, 5500};
+    int GridCols = 4;
+    int GridHeaderHeight = 600;
+    int GridSplit = 64;
 };
 
 // The frame every daily proof is built on: the printer or grid set-up, the page-width question, the
@@ -38,6 +54,8 @@ public:
     bool Printing() const { return selection_.OutputMode == ReportOutputMode::Print; }
     const ReportSelection& Selection() const { return selection_; }
     [[nodiscard]] bool PrintDetailLine(const VoucherLine& line);
+    // A line built by the report: its Loc No and its text, on paper or in the grid as a detail line.
+    [[nodiscard]] bool PrintLine(const QString& locNo, const QString& text);
     // A total line: `paper` on the printed page, `grid` in the grid, each followed by the total's
     // magnitude and its tag.
     [[nodiscard]] bool PrintTotalLine(const QString& paper, const QString& grid, Currency total);
@@ -50,6 +68,8 @@ public:
     int LocTextX() const;
     int DetailTextX() const;
     int TotalTextX() const;
+    // The frame itself, for what a report places beyond voucher and total lines (a summary).
+    ReportPageLayout& Layout() { return *layout_; }
 
 private:
     bool setUpPrinter();

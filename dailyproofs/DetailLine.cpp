@@ -94,11 +94,15 @@ QString PaymentTail(const VoucherLine& line)
     return text;
 }
 
-QString BuildDetailLine(const VoucherLine& line, DetailTail tail)
+namespace {
+
+// Columns 41 + amount + 7 (the fields up to the DR/CR tag), then `rest` characters.
+QString blankLine(const QString& amount, qsizetype rest) { return QString(41 + amount.size() + 7 + rest, Blank); }
+
+// Writes columns 1 to 66, the voucher number to the DR/CR tag, into a line of blanks; the writer
+// returned stands at column 67.
+LineWriter writeHead(QString& text, const VoucherLine& line, const QString& amount)
 {
-    const QString amount = AmountColumn(line.Amount);
-    const QString rest = tail(line);
-    QString text(41 + amount.size() + 1 + 6 + 17 + rest.size(), Blank);
     LineWriter w(text);
     w.put(line.VoucherNo, 5, 1);
     w.put(line.BankCode, 2, 1);
@@ -109,8 +113,28 @@ QString BuildDetailLine(const VoucherLine& line, DetailTail tail)
     w.put(line.ObjClass, 2, 1);
     w.put(amount, amount.size(), 1);
     w.put(DetailTag(line.DRCR), 6);
+    return w;
+}
+
+} // namespace
+
+QString BuildDetailLine(const VoucherLine& line, DetailTail tail)
+{
+    const QString amount = AmountColumn(line.Amount);
+    const QString rest = tail(line);
+    QString text = blankLine(amount, 17 + rest.size());
+    LineWriter w = writeHead(text, line, amount);
     w.put(line.OtherFields, 16, 1);
     w.put(rest, rest.size());
+    return text;
+}
+
+QString BuildDetailLine(const VoucherLine& line, QStringView afterTag)
+{
+    const QString amount = AmountColumn(line.Amount);
+    QString text = blankLine(amount, afterTag.size());
+    LineWriter w = writeHead(text, line, amount);
+    w.put(afterTag, afterTag.size());
     return text;
 }
 

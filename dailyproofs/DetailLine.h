@@ -20,6 +20,7 @@ struct VoucherLine {
     QString BatchNo;
     QString SectionCode;
     QString ClerkNo;
+    QString InvCode;      // the stock account of a stores issue; empty on other lines
 };
 
 // An amount as the transaction reports print it: grouped with two decimals, right-aligned in 18
@@ -57,6 +58,9 @@ QString PaymentTail(const VoucherLine& line);
 
 // The 116-character detail line of a voucher line (longer only when its amount widens).
 QString BuildDetailLine(const VoucherLine& line, DetailTail tail = PaymentTail);
+// Columns 1-66 as every proof writes them (voucher number to the DR/CR tag), then `afterTag` as
+// given: for a line whose text after the tag is not split like a payment's or a receipt's.
+QString BuildDetailLine(const VoucherLine& line, QStringView afterTag);
 
 // A total line: the label, the magnitude in the amount column and the tag.
 QString TotalLineText(const QString& label, Currency total);

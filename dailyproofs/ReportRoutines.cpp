@@ -11,6 +11,8 @@ QString ReportStatusLine(const ReportOutcome& outcome)
     case E::NothingPrinted:
         return QStringLiteral("Nothing printed: no page between the start and end page (%1 pages laid out)")
             .arg(outcome.PagesLaidOut);
+    case E::NothingToList:
+        return QStringLiteral("Nothing printed: the period has no lines for this report");
     case E::Failed:
         return outcome.Output.isEmpty()
                    ? QStringLiteral("Report incomplete: it stopped before anything was printed")

@@ -31,6 +31,7 @@ struct ReportOutcome {
     enum class End {
         Printed,         // the job went to `Output`
         NothingPrinted,  // no page fell in the start and end page: no job was made
+        NothingToList,   // the period holds nothing the report prints (it starts no page then)
         Displayed,       // the grid is filled
         Declined,        // the page-width question was answered No
         Failed,          // `Error` stopped the run; what was sent before went to `Output`

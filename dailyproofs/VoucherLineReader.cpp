@@ -10,9 +10,9 @@ namespace {
 
 // The columns read, in VoucherLine's order; Amount is kept apart as a number.
 const QStringList Columns{"VoucherNo", "BankCode", "ChequeNo", "RecType", "ProcessDate", "ChartCd", "ObjClass",
-                          "Amount", "DRCR", "OtherFields", "RecPos", "BatchNo", "SectionCode", "ClerkNo"};
+                          "Amount", "DRCR", "OtherFields", "RecPos", "BatchNo", "SectionCode", "ClerkNo", "InvCode"};
 constexpr int AmountField = 7;
-constexpr int RowidColumn = 14;
+constexpr int RowidColumn = 15;
 
 // Sort keys compare byte by byte as the engine compares values: Null first, then whole numbers by
 // value, then texts by their bytes (a text before any longer text it begins). KovData's text columns
@@ -126,7 +126,7 @@ bool VoucherLineReader::next(VoucherLine& line)
     };
     for (QString* out : {&line.VoucherNo, &line.BankCode, &line.ChequeNo, &line.RecType, &line.ProcessDate,
                          &line.ChartCd, &line.ObjClass, &line.DRCR, &line.OtherFields, &line.RecPos, &line.BatchNo,
-                         &line.SectionCode, &line.ClerkNo})
+                         &line.SectionCode, &line.ClerkNo, &line.InvCode})
         field(*out);
     line.Amount = Currency::fromUnits(e.amount);
     return true;

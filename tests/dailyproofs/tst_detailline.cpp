@@ -46,7 +46,7 @@ private slots:
         QFETCH(QString, expected);
         VoucherLine line{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6],
                          money(qPrintable(fields[7])), fields[8], fields[9], QStringLiteral("P0001AB"),
-                         fields[10], fields[11], fields[12]};
+                         fields[10], fields[11], fields[12], {}};
         const QString built = BuildDetailLine(line);
         QCOMPARE(built, expected);
         if (line.Amount < money("1000000000000"))

@@ -1,4 +1,6 @@
+#include "dailyproofs/ReportCatalogue.h"
 #include "editcheck/EditCheck.h"
+#include "ledgers/JournalVouchers.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "reference/profiles/ChartsProfile.h"
@@ -16,6 +18,7 @@ using namespace talvern;
 //   main.sql, data.sql  rows put into the year's main and data files before the run, one statement a line
 //   expected-pages.txt  every text the recording printer placed, one a line (print mode)
 //   expected-grid.txt   every grid row, cells joined by "|" (display mode)
+// The process period is June 2026, run 1, unless case.txt gives "period: YYYY MM".
 // A missing or differing expected file fails the case and prints the difference. Run with
 // TALVERN_REWRITE_CASES=1 to write what the reports produce into the expected files instead, then
 // review the change with git diff before committing it.
@@ -162,7 +165,10 @@ private slots:
         const QMap<QString, QString> c = readSettings(folder + QStringLiteral("/case.txt"));
         QVERIFY2(c.contains(QStringLiteral("report")), "case.txt names no report");
 
-        YearFixture files(2026);
+        const QStringList period = c.value(QStringLiteral("period"), QStringLiteral("2026 06")).split(QLatin1Char(' '));
+        QCOMPARE(period.size(), 2);
+        const int year = period[0].toInt();
+        YearFixture files(year);
         runSql(files.mainDb, folder + QStringLiteral("/main.sql"));
         runSql(files.datn, folder + QStringLiteral("/data.sql"));
 
@@ -170,8 +176,8 @@ private slots:
         state.MainDbPath = files.mainDb;
         state.DataDbPath = files.datn;
         state.MergedDbPath = files.mdan;
-        state.ProcessYear = 2026;
-        state.ProcessMonth = QStringLiteral("06");
+        state.ProcessYear = year;
+        state.ProcessMonth = period[1];
         state.RunNo = 1;
         state.NewLine = QStringLiteral("\r\n");
         state.ReportCompanyName = c.value(QStringLiteral("company"), QStringLiteral("Kelo Works"));
@@ -212,6 +218,22 @@ private slots:
                 profile.FillSuppliersDisplay(grid, nullptr);
             else
                 (void)profile.PrintSuppliersCodes(SuppliersReportOptions{boxes, c.value(QStringLiteral("suppress-address-break")) == QLatin1String("yes")});
+        } else if (report == QLatin1String("kov08j")) {
+            NoDisplayControls controls;
+            const bool journal = true;
+            ReportSelection selection;
+            selection.OutputMode = display ? ReportOutputMode::Display : ReportOutputMode::Print;
+            selection.StartPage = c.value(QStringLiteral("start-page"));
+            selection.EndPage = c.value(QStringLiteral("end-page"));
+            selection.FontSize = c.value(QStringLiteral("font-size"), QStringLiteral("10")).toInt();
+            selection.ReportDatabase = files.datn;
+            selection.ReportCode = journal ? QStringLiteral("KOV08J") : QStringLiteral("KOV07V");
+            selection.ReportTitle = (journal ? QStringLiteral("Journal Voucher")
+                                             : QStringLiteral("Stores Issue - Daily Proof Listing"))
+                                    + QStringLiteral("  --  ") + ProcessMonthLabel(state);
+            const ReportServices services{state, dialogs, cursor, printer, clock, grid, controls};
+            const ReportOutcome outcome = PrintJournalVouchers(selection, services);
+            QVERIFY2(outcome.Error.isEmpty(), qPrintable(outcome.Error));
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown report \"%1\"").arg(report)));
         }

@@ -1,0 +1,76 @@
+#include "JournalVouchers.h"
+#include "dailyproofs/DailyProofListing.h"
+#include "dailyproofs/GroupTotals.h"
+
+namespace talvern {
+
+namespace {
+
+constexpr qsizetype NarrationWidth = 37;
+
+ListingSpec journalVouchers()
+{
+    ListingSpec spec;
+    spec.Caption1 = QStringLiteral(" VCR  BK CHEQ  R             ACCOUNT  OB                       DR              "
+                                   "                          BT S C");
+    spec.Caption2 = QStringLiteral(" NO   CD  NO   T  DATE        CODE    CD        AMOUNT         CR           "
+                                   "NARRATIONS                   NO N N");
+    spec.TotalIndentChars = 20;
+    spec.DataType = QStringLiteral("J");
+    spec.OrderBy = {QStringLiteral("BatchNo"), QStringLiteral("VoucherNo"), QStringLiteral("DRCR"),
+                    QStringLiteral("SectionCode"), QStringLiteral("ClerkNo")};
+    spec.Line = BuildJournalLine;
+    spec.LocChars = 6;
+    spec.DetailChars = 112;
+    spec.TitleInCapitals = false;
+    return spec;
+}
+
+const QString VoucherTotalPaper = QStringLiteral("*** Voucher Total:- ");
+const QString BatchTotalPaper = QStringLiteral("*** Batch Total:- ");
+// In the grid both labels are 39 characters, so the two amounts end in one column.
+const QString VoucherTotalGrid = QString(19, QLatin1Char(' ')) + VoucherTotalPaper;
+const QString BatchTotalGrid = QString(21, QLatin1Char(' ')) + BatchTotalPaper;
+
+bool walk(DailyProofListing& listing, VoucherLineReader& rows)
+{
+    GroupTotals<VoucherLine> totals;
+    totals.add([](const VoucherLine& l) { return l.BatchNo; },
+               [&](Currency t) { return listing.PrintTotalLine(BatchTotalPaper, BatchTotalGrid, t); });
+    // The voucher key holds the batch: a voucher number met again in another batch is another voucher.
+    totals.add([](const VoucherLine& l) { return l.BatchNo + l.VoucherNo; },
+               [&](Currency t) { return listing.PrintTotalLine(VoucherTotalPaper, VoucherTotalGrid, t); });
+
+    VoucherLine line;
+    while (rows.next(line)) {
+        if (!totals.enter(line) || !listing.PrintDetailLine(line))
+            return false;
+        totals.add(SignedAmount(line.DRCR, line.Amount));
+    }
+    return totals.finish();
+}
+
+} // namespace
+
+QString BuildJournalLine(const VoucherLine& line)
+{
+    QString tail(NarrationWidth + 8, QLatin1Char(' '));
+    QChar* at = tail.data();
+    auto put = [&at](const QString& text, qsizetype width) {
+        std::copy_n(text.constData(), std::min(text.size(), width), at);
+        at += width + 1;
+    };
+    put(line.OtherFields, NarrationWidth);
+    put(line.BatchNo, 2);
+    put(line.SectionCode, 1);
+    put(line.ClerkNo, 1);
+    return BuildDetailLine(line, tail);
+}
+
+ReportOutcome PrintJournalVouchers(const ReportSelection& selection, const ReportServices& services)
+{
+    DailyProofListing listing(selection, services, journalVouchers());
+    return listing.Run(walk);
+}
+
+} // namespace talvern
