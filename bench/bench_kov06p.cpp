@@ -2,6 +2,7 @@
 // Prints the median of three runs, each from the OK press to the end:
 //   kov06p_1m_display_s  the whole month shown in the grid;
 //   kov06p_pages_per_s   printed through the Qt printer into a PDF file at 10 points, End Page 5000.
+#include "BenchTiming.h"
 #include "NoQuestions.h"
 #include "KovDataBulk.h"
 #include "dailyproofs/PaymentsByBank.h"
@@ -10,10 +11,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <ctime>
 #include <cstdio>
-#include <vector>
 
 using namespace talvern;
 
@@ -43,21 +41,6 @@ void loadPayments(const QString& path)
             " CASE WHEN i % 3 = 2 THEN '1' ELSE ' ' END, 'JOHN DOE        0012300045600789S0001',"
             " printf('P%04dAB', i % 10000), printf('%02d', i % 99 + 1), '1', 'A', '001', 20240401, 'AB', 'P', '1' FROM n"));
     });
-}
-
-// Processor time of this process, in seconds: on a machine shared with other work the wall clock
-// also counts the time others hold the processors.
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -166,6 +166,17 @@ bool DailyProofListing::PrintTotalLine(const QString& paper, const QString& grid
     return true;
 }
 
+bool DailyProofListing::ListLines(VoucherLineReader& rows, GroupTotals<VoucherLine>& totals)
+{
+    VoucherLine line;
+    while (rows.next(line)) {
+        if (!totals.enter(line) || !PrintDetailLine(line))
+            return false;
+        totals.add(SignedAmount(line.DRCR, line.Amount));
+    }
+    return totals.finish();
+}
+
 void DailyProofListing::StartNewPage()
 {
     if (Printing())

@@ -1,5 +1,6 @@
 #pragma once
 #include "DetailLine.h"
+#include "GroupTotals.h"
 #include "ReportRoutines.h"
 #include "VoucherLineReader.h"
 #include "report/ReportPageLayout.h"
@@ -59,6 +60,10 @@ public:
     // A total line: `paper` on the printed page, `grid` in the grid, each followed by the total's
     // magnitude and its tag.
     [[nodiscard]] bool PrintTotalLine(const QString& paper, const QString& grid, Currency total);
+    // The walk of a listing with group totals: each line closes the groups it leaves, is printed, and
+    // adds its signed amount to the groups it is in; the end closes every group (also for an empty
+    // month). False when the end page stopped it.
+    [[nodiscard]] bool ListLines(VoucherLineReader& rows, GroupTotals<VoucherLine>& totals);
     // The next voucher line starts a new printed page (nothing in display mode).
     void StartNewPage();
 

@@ -47,14 +47,7 @@ bool walk(DailyProofListing& listing, VoucherLineReader& rows)
     if (voucherTotals)
         totals.add([](const VoucherLine& l) { return l.BankCode + l.ProcessDate + l.VoucherNo; },
                    [&](Currency t) { return listing.PrintTotalLine(VoucherTotalPaper, VoucherTotalGrid, t); });
-
-    VoucherLine line;
-    while (rows.next(line)) {
-        if (!totals.enter(line) || !listing.PrintDetailLine(line))
-            return false;
-        totals.add(SignedAmount(line.DRCR, line.Amount));
-    }
-    return totals.finish();
+    return listing.ListLines(rows, totals);
 }
 
 } // namespace

@@ -20,7 +20,6 @@ ListingSpec journalVouchers()
     spec.OrderBy = {QStringLiteral("BatchNo"), QStringLiteral("VoucherNo"), QStringLiteral("DRCR"),
                     QStringLiteral("SectionCode"), QStringLiteral("ClerkNo")};
     spec.Line = BuildJournalLine;
-    spec.LocChars = 6;
     spec.DetailChars = 112;
     spec.TitleInCapitals = false;
     return spec;
@@ -40,14 +39,7 @@ bool walk(DailyProofListing& listing, VoucherLineReader& rows)
     // The voucher key holds the batch: a voucher number met again in another batch is another voucher.
     totals.add([](const VoucherLine& l) { return l.BatchNo + l.VoucherNo; },
                [&](Currency t) { return listing.PrintTotalLine(VoucherTotalPaper, VoucherTotalGrid, t); });
-
-    VoucherLine line;
-    while (rows.next(line)) {
-        if (!totals.enter(line) || !listing.PrintDetailLine(line))
-            return false;
-        totals.add(SignedAmount(line.DRCR, line.Amount));
-    }
-    return totals.finish();
+    return listing.ListLines(rows, totals);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LedgerRoutines.h"
 #include "JournalVouchers.h"
+#include "StoresIssueListing.h"
 
 namespace talvern {
 
@@ -7,6 +8,7 @@ void addLedgerRoutines(ReportRoutines& routines)
 {
     (void)routines;
     routines.add(ReportRoutine::PrintJournalVouchers, PrintJournalVouchers);
+    routines.add(ReportRoutine::PrintStoresIssueListing, PrintStoresIssueListing);
 }
 
 } // namespace talvern

@@ -100,13 +100,7 @@ private slots:
         r.add({{"C0001", "01", 20240301, "5"}});
         r.selection.FontSize = fontSize.toInt();
         if (asked)
-            r.dialogs.expectMessage(
-                Message{QStringLiteral("Report Witdth > Paper Width; your report may be truncated\r\n\r\n"
-                                       "Please, Select appropriate Paper size / reduce No of Chars. in Title / Printer "
-                                       "orientation using:\r\n  The Printer SetUp sub-menu of FILE main Menu\r\n\r\n"
-                                       "Proceed printing any how? "),
-                        QStringLiteral("Printer Width Message"), MessageButtons::YesNo, MessageIcon::Information},
-                answerYes ? MessageAnswer::Yes : MessageAnswer::No);
+            r.dialogs.expectMessage(widthQuestion(), answerYes ? MessageAnswer::Yes : MessageAnswer::No);
         const ReportOutcome outcome = print(r);
         QVERIFY(r.dialogs.allAnswered());
         QCOMPARE(int(outcome.Ending), ending);

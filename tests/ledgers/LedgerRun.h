@@ -109,13 +109,3 @@ inline QStringList pageNumbers(const talvern::RecordingPrinter& printer)
     return pages;
 }
 
-// The page-width question every transaction report asks at a size its columns do not fit.
-inline talvern::Message widthQuestion()
-{
-    return talvern::Message{
-        QStringLiteral("Report Witdth > Paper Width; your report may be truncated\r\n\r\n"
-                       "Please, Select appropriate Paper size / reduce No of Chars. in Title / Printer "
-                       "orientation using:\r\n  The Printer SetUp sub-menu of FILE main Menu\r\n\r\n"
-                       "Proceed printing any how? "),
-        QStringLiteral("Printer Width Message"), talvern::MessageButtons::YesNo, talvern::MessageIcon::Information};
-}

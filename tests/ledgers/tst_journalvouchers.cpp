@@ -8,11 +8,11 @@ namespace {
 using End = ReportOutcome::End;
 
 // Where KOV08J places its texts at 10 points on the recording printer (an "X" 120.02 twips wide, a
-// line 227 twips high): the Loc No column is measured for 6 "X".
+// line 227 twips high): the Loc No column is measured for its 7 characters.
 namespace j10 {
 constexpr int LocX = 560;        // left margin + column gap
-constexpr int DetailX = 1340;    // left margin + 6 "X" + two gaps
-constexpr int TotalX = 3620;     // left margin + 6 "X" + 20 "X"
+constexpr int DetailX = 1460;    // left margin + 7 "X" + two gaps
+constexpr int TotalX = 3740;     // left margin + 7 "X" + 20 "X"
 constexpr int Caption2Y = 1862;
 } // namespace j10
 

@@ -1,6 +1,7 @@
 #include "dailyproofs/ReportCatalogue.h"
 #include "editcheck/EditCheck.h"
 #include "ledgers/JournalVouchers.h"
+#include "ledgers/StoresIssueListing.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "reference/profiles/ChartsProfile.h"
@@ -218,9 +219,9 @@ private slots:
                 profile.FillSuppliersDisplay(grid, nullptr);
             else
                 (void)profile.PrintSuppliersCodes(SuppliersReportOptions{boxes, c.value(QStringLiteral("suppress-address-break")) == QLatin1String("yes")});
-        } else if (report == QLatin1String("kov08j")) {
+        } else if (report == QLatin1String("kov08j") || report == QLatin1String("kov07v")) {
             NoDisplayControls controls;
-            const bool journal = true;
+            const bool journal = report == QLatin1String("kov08j");
             ReportSelection selection;
             selection.OutputMode = display ? ReportOutputMode::Display : ReportOutputMode::Print;
             selection.StartPage = c.value(QStringLiteral("start-page"));
@@ -232,7 +233,8 @@ private slots:
                                              : QStringLiteral("Stores Issue - Daily Proof Listing"))
                                     + QStringLiteral("  --  ") + ProcessMonthLabel(state);
             const ReportServices services{state, dialogs, cursor, printer, clock, grid, controls};
-            const ReportOutcome outcome = PrintJournalVouchers(selection, services);
+            const ReportOutcome outcome = journal ? PrintJournalVouchers(selection, services)
+                                                  : PrintStoresIssueListing(selection, services);
             QVERIFY2(outcome.Error.isEmpty(), qPrintable(outcome.Error));
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown report \"%1\"").arg(report)));
