@@ -113,7 +113,8 @@ bool TasksPerformed::run(const QString& mainDbPath, const Selection& selection, 
             .arg(schema));
     // Many rows share their dates: each date is written once.
     QHash<std::int64_t, QString> dateTexts;
-    auto dateText = [&dateTexts](std::int64_t number) -> const QString& {
+    // By value: a later insertion may move the stored texts, so no reference into the hash is kept.
+    auto dateText = [&dateTexts](std::int64_t number) -> QString {
         auto it = dateTexts.constFind(number);
         if (it == dateTexts.cend())
             it = dateTexts.insert(number, DateNumberToText(static_cast<std::int32_t>(number)));

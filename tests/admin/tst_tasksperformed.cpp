@@ -83,6 +83,22 @@ private slots:
         QCOMPARE(runOf(f, user, 20260601, 20260630, byName), lines);
     }
 
+    // Every row brings two dates not seen before, so the run's store of date texts grows throughout.
+    void manyDistinctDatesAreWrittenRight()
+    {
+        AuditFixture f;
+        QStringList expected{"user Okafor, Ada"};
+        const QDate first(2025, 1, 1);
+        for (int i = 0; i < 300; ++i) {
+            const QDate start = first.addDays(2 * i);
+            const QDate finish = start.addDays(1);
+            f.addAudit("001", "040", start.toString("yyyyMMdd").toInt(), finish.toString("yyyyMMdd").toInt());
+            expected << QStringLiteral("Define Users|%1 - %2|09:00:00 - 09:05:00")
+                            .arg(start.toString("dd/MM/yyyy"), finish.toString("dd/MM/yyyy"));
+        }
+        QCOMPARE(runOf(f, "Okafor, Ada - 001", 20250101, 20261231), expected);
+    }
+
     void aStoppedRunEndsAtOnce()
     {
         AuditFixture f;
