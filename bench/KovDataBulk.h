@@ -23,6 +23,21 @@ inline void bulkLoadKovData(const QString& path, const std::function<void(db::Co
     t.commit();
 }
 
+// A million vouchers lines of one data type in run 1 of March 2024: three lines a voucher, the banks
+// in turn, days spread over the month, batches and cheque numbers changing from line to line.
+inline void writeVoucherMonth(db::Connection& c, const QString& dataType)
+{
+    c.execute(QStringLiteral(
+                  "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999)"
+                  " INSERT INTO KovData (VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, Amount, DRCR,"
+                  " OtherFields, RecPos, BatchNo, ClerkNo, SectionCode, UserCode, DateProcessed, DataEntry, DataType, SuppNo)"
+                  " SELECT printf('C%04d', (i / 3) % 10000), printf('%02d', (i / 3) % 12 + 1), printf('%05d', i % 99999), '1',"
+                  " 20240301 + (i / 36) % 28, printf('%09d', 118004070 + i % 20), '01', (i % 100000 + 1) * 100,"
+                  " CASE WHEN i % 3 = 2 THEN '1' ELSE ' ' END, 'JOHN DOE        0012300045600789S0001',"
+                  " printf('P%04dAB', i % 10000), printf('%02d', i % 99 + 1), '1', 'A', '001', 20240401, 'AB', '")
+              + dataType + QStringLiteral("', '1' FROM n"));
+}
+
 // The year's files made in dataDir, and a login to run 1 of the month.
 inline Kov1State benchMonth(const QString& dataDir, int year, const QString& month)
 {

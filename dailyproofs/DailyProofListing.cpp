@@ -154,6 +154,8 @@ bool DailyProofListing::PrintTotalLine(const QString& paper, const QString& grid
     const TaggedTotal tagged = DrCrTag(total);
     const QString amount = AmountColumn(tagged.Shown) + tagged.Tag;
     if (!Printing()) {
+        if (spec_.EmptyRowBeforeTotal)
+            layout_->AddReportGridRow();
         layout_->AddReportGridRow({QString(), grid + amount});
         layout_->AddReportGridRow();
         return true;

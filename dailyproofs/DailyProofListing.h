@@ -13,6 +13,7 @@ struct ListingSpec {
     QString Caption1;           // the two column caption lines
     QString Caption2;
     int TotalIndentChars = 20;  // a total line starts this many "X" past the Loc No column
+    bool EmptyRowBeforeTotal = false;  // in the grid a total has an empty row before it as well as after
     QString DataType;           // "P" payments, "R" receipts
     QStringList OrderBy;        // the proof's order, e.g. {"BankCode", "ProcessDate", "VoucherNo"}
     DetailTail Tail = PaymentTail;

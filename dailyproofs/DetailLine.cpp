@@ -60,6 +60,8 @@ private:
 
 constexpr qsizetype ParticularsWidth = 26;
 constexpr qsizetype PaymentTailWidth = ParticularsWidth + 7;
+constexpr qsizetype ReceiptParticularsWidth = 25;
+constexpr qsizetype ReceiptTailWidth = ReceiptParticularsWidth + 7;
 
 void writeParticulars(LineWriter& w, QStringView other)
 {
@@ -136,6 +138,48 @@ QString BuildDetailLine(const VoucherLine& line, QStringView afterTag)
     LineWriter w = writeHead(text, line, amount);
     w.put(afterTag, afterTag.size());
     return text;
+}
+
+QString ReceiptTail(const VoucherLine& line)
+{
+    QString text(ReceiptTailWidth, Blank);
+    LineWriter w(text);
+    const QStringView other(line.OtherFields);
+    if (other.mid(16, 1) == QLatin1String("*")) {
+        w.put(other.mid(16, 21), ReceiptParticularsWidth);
+    } else {
+        w.put(other.mid(16, 10), 10, 1);
+        w.put(other.mid(26, 6), 6, 1);
+        w.put(other.mid(32, 5), 5, 2);
+    }
+    w.put(line.BatchNo, 2, 1);
+    w.put(line.SectionCode, 1, 1);
+    w.put(line.ClerkNo, 1, 1);
+    return text;
+}
+
+QString ReceiptCaption1()
+{
+    return QStringLiteral(" VCR  BK CHEQ  R            ACCOUNT OB                       DR     PAYER'S      "
+                          "PARTICULARS OF RECEIPT   BT S C");
+}
+
+QString ReceiptCaption2()
+{
+    return QStringLiteral(" NO   CD  NO   T  DATE       CODE   CD        AMOUNT         CR      NAMES       "
+                          "<--------> <DBW> <DR CD  NO N N");
+}
+
+QString PaymentCaption1()
+{
+    return QStringLiteral(" VCR  BK CHEQ  R            ACCOUNT OB                       DR     PAYEE'S      "
+                          "PARTICULARS OF PAYMENT   BT S C");
+}
+
+QString PaymentCaption2()
+{
+    return QStringLiteral(" NO   CD  NO   T  DATE       CODE   CD        AMOUNT         CR      NAMES       "
+                          "<LPO> <INV > <SRV> <SUP> NO N N");
 }
 
 QString TotalLineText(const QString& label, Currency total)

@@ -56,6 +56,17 @@ QString PaymentParticulars(const QString& otherFields);
 using DetailTail = QString (*)(const VoucherLine& line);
 QString PaymentTail(const VoucherLine& line);
 
+// Columns 84-115 of a receipt: 25 characters of particulars (free text after a "*" with four blanks
+// after it, or the 10, 6 and 5 character pieces one blank apart and two blanks after), then the
+// batch, section and clerk. A receipt line is 115 characters.
+QString ReceiptTail(const VoucherLine& line);
+
+// The two 112-character column captions over receipt lines and over payment lines in voucher order.
+QString ReceiptCaption1();
+QString ReceiptCaption2();
+QString PaymentCaption1();
+QString PaymentCaption2();
+
 // The 116-character detail line of a voucher line (longer only when its amount widens).
 QString BuildDetailLine(const VoucherLine& line, DetailTail tail = PaymentTail);
 // Columns 1-66 as every proof writes them (voucher number to the DR/CR tag), then `afterTag` as

@@ -35,6 +35,7 @@ struct DailyProofFixture : YearFixture {
         const char* dataType = "P";
         const char* cheque = "12345";
         const char* chart = "118004070";
+        const char* batch = "03";
     };
     void add(std::initializer_list<Voucher> vouchers, const QString& path = {}) const
     {
@@ -51,16 +52,17 @@ struct DailyProofFixture : YearFixture {
         sql(path,
             "INSERT INTO KovData (VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, Amount,"
             " DRCR, OtherFields, RecPos, BatchNo, ClerkNo, SectionCode, DataType, SuppNo)"
-            " VALUES (?, ?, ?, '1', ?, ?, '01', ?, ?, ?, ?, '03', '1', 'A', ?, ?)",
+            " VALUES (?, ?, ?, '1', ?, ?, '01', ?, ?, ?, ?, ?, '1', 'A', ?, ?)",
             {Value(QString::fromLatin1(v.voucher)), Value(QString::fromLatin1(v.bank)),
              Value(QString::fromLatin1(v.cheque)), Value(std::int64_t(v.date)), Value(QString::fromLatin1(v.chart)),
              Value(amount->units()), Value(QString::fromLatin1(v.drCr)), Value(other),
-             Value(QString::fromLatin1(v.recPos)), Value(QString::fromLatin1(v.dataType)),
+             Value(QString::fromLatin1(v.recPos)), Value(QString::fromLatin1(v.batch)),
+             Value(QString::fromLatin1(v.dataType)),
              Value(QString::fromLatin1(v.run))});
     }
-    // `count` payments of one bank and day, each its own voucher, numbered from 1 in load order
-    // (RecPos "P0001AB", voucher "C0001", ...), in one statement.
-    void addMany(int count, const char* bank, int date, const char* amount) const
+    // `count` payments (or lines of another data type) of one bank and day, each its own voucher,
+    // numbered from 1 in load order (RecPos "P0001AB", voucher "C0001", ...), in one statement.
+    void addMany(int count, const char* bank, int date, const char* amount, const char* dataType = "P") const
     {
         using talvern::db::Value;
         sql(datn,
@@ -68,8 +70,8 @@ struct DailyProofFixture : YearFixture {
             " INSERT INTO KovData (VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, Amount,"
             " DRCR, OtherFields, RecPos, BatchNo, ClerkNo, SectionCode, DataType, SuppNo)"
             " SELECT printf('C%04d', i), ?, '00001', '1', ?, '118004070', '01', ?, ' ', 'JOHN DOE', printf('P%04dAB', i),"
-            " '03', '1', 'A', 'P', '1' FROM n",
+            " '03', '1', 'A', ?, '1' FROM n",
             {Value(std::int64_t(count)), Value(QString::fromLatin1(bank)), Value(std::int64_t(date)),
-             Value(talvern::Currency::parse(amount)->units())});
+             Value(talvern::Currency::parse(amount)->units()), Value(QString::fromLatin1(dataType))});
     }
 };

@@ -63,3 +63,23 @@ constexpr int DetailX = 1460;    // left margin + 7 "X" + two gaps
 constexpr int TotalX = 3740;     // left margin + 7 "X" + 20 "X"
 constexpr int Caption2Y = 1862;  // the lowest heading text
 } // namespace at10
+
+// Each printed sheet of the first job, as its page number, then its voucher lines by Loc No and its
+// total lines by their text (the detail lines, at detailX, left out).
+inline QStringList sheets(const talvern::RecordingPrinter& printer, int detailX = at10::DetailX)
+{
+    QStringList out;
+    for (int p = 1; p <= printer.sheetsPrinted(); ++p) {
+        QStringList items;
+        for (const auto& t : printer.textsOn(p)) {
+            if (t.y <= at10::Caption2Y) {
+                if (t.text.startsWith(QLatin1String("Page ")))
+                    items << t.text;
+            } else if (t.x != detailX) {
+                items << t.text.simplified();
+            }
+        }
+        out << items.join(QLatin1String(" | "));
+    }
+    return out;
+}

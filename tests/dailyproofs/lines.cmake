@@ -11,11 +11,23 @@ talvern_add_test(test_dailyproofs_kov06p
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_paymentsbybank.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
           ${CMAKE_CURRENT_LIST_DIR}/DailyProofFixture.h
   LIBS talvern_dailyproofs talvern_core talvern_platform_testing)
-talvern_add_test(test_dailyproofs_kov06p_cases
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kov06pcases.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
+talvern_add_test(test_dailyproofs_cases
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dailyproofcases.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
   LIBS talvern_dailyproofs talvern_core talvern_platform_testing)
 # Reads the printed PDF back with the poppler tools.
-talvern_add_test(test_dailyproofs_kov06p_pdf
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_kov06ppdf.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
+talvern_add_test(test_dailyproofs_pdf
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dailyproofpdf.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
           ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.h ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.cpp
   LIBS talvern_dailyproofs talvern_core talvern_platform_qt talvern_platform_testing)
+talvern_add_test(test_dailyproofs_kov06r
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_receiptsbybank.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
+          ${CMAKE_CURRENT_LIST_DIR}/DailyProofFixture.h
+  LIBS talvern_dailyproofs talvern_core talvern_platform_testing)
+talvern_add_test(test_dailyproofs_kov05p
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_paymentsbyvoucher.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
+          ${CMAKE_CURRENT_LIST_DIR}/DailyProofFixture.h
+  LIBS talvern_dailyproofs talvern_core talvern_platform_testing)
+talvern_add_test(test_dailyproofs_kov05r
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_receiptsbyvoucher.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
+          ${CMAKE_CURRENT_LIST_DIR}/DailyProofFixture.h
+  LIBS talvern_dailyproofs talvern_core talvern_platform_testing)

@@ -53,6 +53,32 @@ private slots:
             QCOMPARE(built.size(), 116);
     }
 
+    void receiptLine_data()
+    {
+        QTest::addColumn<QString>("otherFields");
+        QTest::addColumn<QString>("expected");  // columns 67 to 115
+        QTest::newRow("digit particulars split 10, 6 and 5")
+            << "JOHN DOE        0000012345000678009011"
+            << "JOHN DOE         0000012345 000678 00901  07 A 3 ";
+        QTest::newRow("a \"*\" with nine letters runs 21 characters together")
+            << "JOHN DOE        *ABCDEFGHIJKLMNOPQRST"
+            << "JOHN DOE         *ABCDEFGHIJKLMNOPQRST    07 A 3 ";
+        QTest::newRow("short free text is padded") << "JOHN DOE        *FEES"
+                                                   << "JOHN DOE         *FEES" + QString(20, ' ') + "07 A 3 ";
+        QTest::newRow("no particulars") << "JOHN DOE" << "JOHN DOE                                  07 A 3 ";
+    }
+    void receiptLine()
+    {
+        QFETCH(QString, otherFields);
+        QFETCH(QString, expected);
+        VoucherLine line{"00123", "12", "00456", "9", "20190105", "011234567", "00", money("1234567.5"), "1",
+                         otherFields, "R0001AB", "07", "A", "3"};
+        const QString built = BuildDetailLine(line, ReceiptTail);
+        QCOMPARE(built.size(), 115);
+        QCOMPARE(built.left(66), QStringLiteral("00123 12 00456 9 05/01/2019 011234567 00       1,234,567.50 CR 1  "));
+        QCOMPARE(built.mid(66), expected);
+    }
+
     void totalLine_data()
     {
         QTest::addColumn<QString>("total");

@@ -12,26 +12,6 @@ using End = ReportOutcome::End;
 
 ReportOutcome print(Run& r) { return PrintDailyProofPaymentsByBank(r.selection, r.services()); }
 
-// Each printed sheet of the first job, as its page number, then its voucher lines by Loc No and its
-// total lines by their text.
-QStringList sheets(const RecordingPrinter& printer)
-{
-    QStringList out;
-    for (int p = 1; p <= printer.sheetsPrinted(); ++p) {
-        QStringList items;
-        for (const auto& t : printer.textsOn(p)) {
-            if (t.y <= at10::Caption2Y) {
-                if (t.text.startsWith(QLatin1String("Page ")))
-                    items << t.text;
-            } else if (t.x != at10::DetailX) {
-                items << t.text.simplified();
-            }
-        }
-        out << items.join(QLatin1String(" | "));
-    }
-    return out;
-}
-
 // A printer that fails at its n-th text, as a printer that runs out of paper would.
 class FailingPrinter final : public PrinterStateBase {
 public:

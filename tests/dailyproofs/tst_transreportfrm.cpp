@@ -401,10 +401,40 @@ private slots:
         QCOMPARE(s.control<QLabel>("Label3")->text(), QString());
     }
 
-    void paymentsByBankShownThenPrinted()
+    void dailyProofShownThenPrinted_data()
     {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("dataType");  // the option clicked
+        QTest::addColumn<bool>("check1");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("rows");
+        // One line of the month: the header, the line, and each total with its empty rows.
+        QTest::newRow("KOV06P") << 1 << "Option4" << false
+                                << "Report Code:- KOV06P     Daily Proof Cash Payments by Bank Sequence  --  MARCH 2024"
+                                << 1 + 1 + 3 * 2;
+        QTest::newRow("KOV06RA") << 1 << "Option3" << true
+                                 << "Report Code:- KOV06RA     Daily Cash Receipts by Bank  --  MARCH 2024" << 1 + 1 + 3 * 2;
+        QTest::newRow("KOV06RB") << 1 << "Option3" << false
+                                 << "Report Code:- KOV06RB     Daily Cash Receipts by Bank Sequence  --  MARCH 2024"
+                                 << 1 + 1 + 2 * 2;
+        QTest::newRow("KOV05P") << 0 << "Option4" << false
+                                << "Report Code:- KOV05P     Daily Proof Cash Payments in Voucher Sequence  --  MARCH 2024"
+                                << 1 + 1 + 3;
+        QTest::newRow("KOV05R") << 0 << "Option3" << false
+                                << "Report Code:- KOV05R     Daily Proof Cash Receipts in Voucher Sequence  --  MARCH 2024"
+                                << 1 + 1 + 3;
+    }
+    void dailyProofShownThenPrinted()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, dataType);
+        QFETCH(bool, check1);
+        QFETCH(QString, caption);
+        QFETCH(int, rows);
         DailyProofFixture f;
-        f.add({{"C0012", "05", 20240305, "1234.50"}});
+        DailyProofFixture::Voucher v{"C0012", "05", 20240305, "1234.50"};
+        v.dataType = dataType == QLatin1String("Option3") ? "R" : "P";
+        f.add({v});
         ReportRoutines routines;
         addDailyProofRoutines(routines);
         RecordingPrinter printer;
@@ -414,14 +444,15 @@ private slots:
         TransReportFrm form(f.state, dialogs, cursor, printer, clock, routines);
         form.show();
         auto* list = form.findChild<QListWidget*>(QStringLiteral("List2"));
-        list->setCurrentRow(1);
-        form.findChild<QRadioButton*>(QStringLiteral("Option4"))->click();
+        list->setCurrentRow(item);
+        form.findChild<QRadioButton*>(dataType)->click();
+        form.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(check1);
         form.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
         form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-        QCOMPARE(form.windowTitle(),
-                 QStringLiteral("Report Code:- KOV06P     Daily Proof Cash Payments by Bank Sequence  --  MARCH 2024"));
+        QVERIFY(dialogs.shown().isEmpty());
+        QCOMPARE(form.windowTitle(), caption);
         QVERIFY(form.findChild<QWidget*>(QStringLiteral("MSFlexGrid1"))->isVisibleTo(&form));
-        QCOMPARE(form.grid().rows(), 8);  // the header, the line, three totals each with an empty row after
+        QCOMPARE(form.grid().rows(), rows);
         QCOMPARE(form.grid().textMatrix(1, 0), QStringLiteral("P0001AB"));
         QVERIFY(!form.findChild<QWidget*>(QStringLiteral("Frame2"))->isVisibleTo(&form));
 
@@ -430,7 +461,7 @@ private slots:
         form.findChild<QRadioButton*>(QStringLiteral("Option1"))->click();
         form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label3"))->text(),
-                 QStringLiteral("Report printed to recording:KOV06P"));
+                 "Report printed to recording:" + caption.section(' ', 2, 2));
         QCOMPARE(printer.jobsEnded(), 1);
         QVERIFY(!cursor.isBusy());
         QVERIFY(dialogs.shown().isEmpty());

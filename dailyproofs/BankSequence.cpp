@@ -1,0 +1,44 @@
+#include "BankSequence.h"
+#include "GroupTotals.h"
+
+namespace talvern {
+
+namespace {
+const QString VoucherTotalPaper = QStringLiteral("*** Voucher Total:- ");
+const QString DayTotalPaper = QStringLiteral("    *** Day Total:- ");
+const QString BankTotalPaper = QStringLiteral(" *** Bank Total:- ");
+const QString VoucherTotalGrid = QString(19, QLatin1Char(' ')) + VoucherTotalPaper;
+const QString DayTotalGrid = QString(23, QLatin1Char(' ')) + QStringLiteral("*** Day Total:- ");
+const QString BankTotalGrid = QString(22, QLatin1Char(' ')) + QStringLiteral("*** Bank Total:- ");
+} // namespace
+
+ListingSpec BankSequenceSpec(const QString& dataType, QString caption1, QString caption2, DetailTail tail)
+{
+    return {.Caption1 = std::move(caption1),
+            .Caption2 = std::move(caption2),
+            .TotalIndentChars = 20,
+            .DataType = dataType,
+            .OrderBy = {QStringLiteral("BankCode"), QStringLiteral("ProcessDate"), QStringLiteral("VoucherNo")},
+            .Tail = tail};
+}
+
+bool WalkByBank(DailyProofListing& listing, VoucherLineReader& rows, BankBreaks breaks)
+{
+    GroupTotals<VoucherLine> totals;
+    totals.add([](const VoucherLine& l) { return l.BankCode; },
+               [&](Currency t) {
+                   if (!listing.PrintTotalLine(BankTotalPaper, BankTotalGrid, t))
+                       return false;
+                   if (breaks.PagePerBank)
+                       listing.StartNewPage();
+                   return true;
+               });
+    totals.add([](const VoucherLine& l) { return l.BankCode + l.ProcessDate; },
+               [&](Currency t) { return listing.PrintTotalLine(DayTotalPaper, DayTotalGrid, t); });
+    if (breaks.VoucherTotals)
+        totals.add([](const VoucherLine& l) { return l.BankCode + l.ProcessDate + l.VoucherNo; },
+                   [&](Currency t) { return listing.PrintTotalLine(VoucherTotalPaper, VoucherTotalGrid, t); });
+    return listing.ListLines(rows, totals);
+}
+
+} // namespace talvern

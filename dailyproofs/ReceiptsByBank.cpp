@@ -1,0 +1,17 @@
+#include "ReceiptsByBank.h"
+#include "BankSequence.h"
+
+namespace talvern {
+
+ReportOutcome PrintDailyReceiptsByBank(const ReportSelection& selection, const ReportServices& services)
+{
+    DailyProofListing listing(selection, services,
+                              BankSequenceSpec(QStringLiteral("R"), ReceiptCaption1(), ReceiptCaption2(), ReceiptTail));
+    // Ticked, the box asks for voucher totals; unticked, each bank starts a new page.
+    const bool ticked = selection.Check1;
+    return listing.Run([ticked](DailyProofListing& l, VoucherLineReader& rows) {
+        return WalkByBank(l, rows, {ticked, !ticked && l.Selection().DataType == DataTypeChoice::Receipt});
+    });
+}
+
+} // namespace talvern

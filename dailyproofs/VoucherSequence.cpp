@@ -1,0 +1,76 @@
+#include "VoucherSequence.h"
+#include "DailyProofListing.h"
+#include "GroupTotals.h"
+#include <cstdint>
+
+namespace talvern {
+
+namespace {
+
+const QString BatchTotalPaper = QStringLiteral("*** Batch Total:- ");
+const QString ChequeTotalPaper = QStringLiteral("*** Cheque Total:- ");
+const QString BatchTotalGrid = QString(21, QLatin1Char(' ')) + BatchTotalPaper;
+const QString ChequeTotalGrid = QString(21, QLatin1Char(' ')) + ChequeTotalPaper;
+
+ListingSpec voucherSequence(const QString& dataType, QString caption1, QString caption2, DetailTail tail,
+                            int locChars)
+{
+    return {.Caption1 = std::move(caption1),
+            .Caption2 = std::move(caption2),
+            .TotalIndentChars = 22,
+            .EmptyRowBeforeTotal = true,
+            .DataType = dataType,
+            .OrderBy = {QStringLiteral("ProcessDate"), QStringLiteral("BatchNo"), QStringLiteral("VoucherNo")},
+            .Tail = tail,
+            .LocChars = locChars};
+}
+
+// Batch totals keyed on the date and the batch, so one batch number on two days makes two batches.
+// With cheque totals, a run of consecutive lines of one cheque number is a group of its own: it is
+// tested before the batch and runs across batches, days and banks, and is totalled from two lines on.
+bool walkByVoucher(DailyProofListing& listing, VoucherLineReader& rows, bool chequeTotals)
+{
+    std::int64_t chequeLines = 0;
+    GroupTotals<VoucherLine> cheques;
+    cheques.add([](const VoucherLine& l) { return l.ChequeNo; },
+                [&](Currency t) {
+                    const bool twoOrMore = chequeLines > 1;
+                    chequeLines = 0;
+                    return !twoOrMore || listing.PrintTotalLine(ChequeTotalPaper, ChequeTotalGrid, t);
+                });
+    GroupTotals<VoucherLine> batches;
+    batches.add([](const VoucherLine& l) { return l.ProcessDate + l.BatchNo; },
+                [&](Currency t) { return listing.PrintTotalLine(BatchTotalPaper, BatchTotalGrid, t); });
+
+    VoucherLine line;
+    while (rows.next(line)) {
+        if ((chequeTotals && !cheques.enter(line)) || !batches.enter(line) || !listing.PrintDetailLine(line))
+            return false;
+        const Currency amount = SignedAmount(line.DRCR, line.Amount);
+        if (chequeTotals) {
+            cheques.add(amount);
+            ++chequeLines;
+        }
+        batches.add(amount);
+    }
+    return (!chequeTotals || cheques.finish()) && batches.finish();
+}
+
+} // namespace
+
+ReportOutcome PrintDailyProofPaymentsByVoucher(const ReportSelection& selection, const ReportServices& services)
+{
+    DailyProofListing listing(
+        selection, services, voucherSequence(QStringLiteral("P"), PaymentCaption1(), PaymentCaption2(), PaymentTail, 7));
+    return listing.Run([](DailyProofListing& l, VoucherLineReader& rows) { return walkByVoucher(l, rows, true); });
+}
+
+ReportOutcome PrintDailyProofReceiptsByVoucher(const ReportSelection& selection, const ReportServices& services)
+{
+    // A Loc column of 6 "X": the 7-character Loc No reaches into the detail line.
+    DailyProofListing listing(
+        selection, services, voucherSequence(QStringLiteral("R"), ReceiptCaption1(), ReceiptCaption2(), ReceiptTail, 6));
+    return listing.Run([](DailyProofListing& l, VoucherLineReader& rows) { return walkByVoucher(l, rows, false); });
+}
+
+} // namespace talvern
