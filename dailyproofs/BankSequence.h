@@ -5,7 +5,7 @@ namespace talvern {
 
 // The proofs by bank (payments and receipts): lines by bank, day and voucher.
 struct BankBreaks {
-    bool VoucherTotals = true;  // a total after each voucher (always summed, printed only when asked)
+    bool VoucherTotals = true;  // a total after each voucher
     bool PagePerBank = false;   // in print, each bank after the first starts a new page
 };
 

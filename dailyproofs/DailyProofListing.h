@@ -13,7 +13,6 @@ struct ListingSpec {
     QString Caption1;           // the two column caption lines
     QString Caption2;
     int TotalIndentChars = 20;  // a total line starts this many "X" past the Loc No column
-    bool EmptyRowBeforeTotal = false;  // in the grid a total has an empty row before it as well as after
     QString DataType;           // "P" payments, "R" receipts
     QStringList OrderBy;        // the proof's order, e.g. {"BankCode", "ProcessDate", "VoucherNo"}
     DetailTail Tail = PaymentTail;
@@ -33,6 +32,7 @@ struct ListingSpec {
     int GridCols = 4;
     int GridHeaderHeight = 600;
     int GridSplit = 64;
+    bool EmptyRowBeforeTotal = false;  // a total has an empty grid row before it as well as after
 };
 
 // The frame every daily proof is built on: the printer or grid set-up, the page-width question, the

@@ -18,11 +18,11 @@ ListingSpec voucherSequence(const QString& dataType, QString caption1, QString c
     return {.Caption1 = std::move(caption1),
             .Caption2 = std::move(caption2),
             .TotalIndentChars = 22,
-            .EmptyRowBeforeTotal = true,
             .DataType = dataType,
             .OrderBy = {QStringLiteral("ProcessDate"), QStringLiteral("BatchNo"), QStringLiteral("VoucherNo")},
             .Tail = tail,
-            .LocChars = locChars};
+            .LocChars = locChars,
+            .EmptyRowBeforeTotal = true};
 }
 
 // Batch totals keyed on the date and the batch, so one batch number on two days makes two batches.
