@@ -64,22 +64,28 @@ constexpr int TotalX = 3740;     // left margin + 7 "X" + 20 "X"
 constexpr int Caption2Y = 1862;  // the lowest heading text
 } // namespace at10
 
-// Each printed sheet of the first job, as its page number, then its voucher lines by Loc No and its
-// total lines by their text (the detail lines, at detailX, left out).
-inline QStringList sheets(const talvern::RecordingPrinter& printer, int detailX = at10::DetailX)
+// Each printed sheet of the first job: its page number, then every text below the captions, its
+// blanks folded, except the texts placed at `skipX` (the detail lines, which a test reads apart).
+inline QStringList sheetTexts(const talvern::RecordingPrinter& printer, int captionY, int skipX)
 {
     QStringList out;
     for (int p = 1; p <= printer.sheetsPrinted(); ++p) {
         QStringList items;
         for (const auto& t : printer.textsOn(p)) {
-            if (t.y <= at10::Caption2Y) {
+            if (t.y <= captionY) {
                 if (t.text.startsWith(QLatin1String("Page ")))
                     items << t.text;
-            } else if (t.x != detailX) {
+            } else if (t.x != skipX) {
                 items << t.text.simplified();
             }
         }
         out << items.join(QLatin1String(" | "));
     }
     return out;
+}
+
+// A daily proof's sheets at 10 points: voucher lines by Loc No, total lines by their text.
+inline QStringList sheets(const talvern::RecordingPrinter& printer, int detailX = at10::DetailX)
+{
+    return sheetTexts(printer, at10::Caption2Y, detailX);
 }

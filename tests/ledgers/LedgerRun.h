@@ -43,26 +43,6 @@ inline void addRows(const QString& path, std::initializer_list<KovRow> rows)
     }
 }
 
-// Each printed sheet of the first job: its page number, then every text below the captions, its
-// blanks folded, except the texts placed at `skipX` (the detail lines, which a test reads apart).
-inline QStringList sheetTexts(const talvern::RecordingPrinter& printer, int captionY, int skipX)
-{
-    QStringList out;
-    for (int p = 1; p <= printer.sheetsPrinted(); ++p) {
-        QStringList items;
-        for (const auto& t : printer.textsOn(p)) {
-            if (t.y <= captionY) {
-                if (t.text.startsWith(QLatin1String("Page ")))
-                    items << t.text;
-            } else if (t.x != skipX) {
-                items << t.text.simplified();
-            }
-        }
-        out << items.join(QLatin1String(" | "));
-    }
-    return out;
-}
-
 // A printer with round metrics and a page of the test's own height, so a line can fall exactly on a
 // page rule: every text is 120 twips a character wide and 250 high.
 class RuledPrinter final : public talvern::PrinterStateBase {
