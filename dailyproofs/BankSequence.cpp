@@ -14,12 +14,14 @@ const QString BankTotalGrid = QString(22, QLatin1Char(' ')) + QStringLiteral("**
 
 ListingSpec BankSequenceSpec(const QString& dataType, QString caption1, QString caption2, DetailTail tail)
 {
-    return {.Caption1 = std::move(caption1),
-            .Caption2 = std::move(caption2),
-            .TotalIndentChars = 20,
-            .DataType = dataType,
-            .OrderBy = {QStringLiteral("BankCode"), QStringLiteral("ProcessDate"), QStringLiteral("VoucherNo")},
-            .Tail = tail};
+    ListingSpec spec;
+    spec.Caption1 = std::move(caption1);
+    spec.Caption2 = std::move(caption2);
+    spec.TotalIndentChars = 20;
+    spec.DataType = dataType;
+    spec.OrderBy = {QStringLiteral("BankCode"), QStringLiteral("ProcessDate"), QStringLiteral("VoucherNo")};
+    spec.Tail = tail;
+    return spec;
 }
 
 bool WalkByBank(DailyProofListing& listing, VoucherLineReader& rows, BankBreaks breaks)

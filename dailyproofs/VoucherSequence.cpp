@@ -1,5 +1,5 @@
 #include "VoucherSequence.h"
-#include "DailyProofListing.h"
+#include "BankSequence.h"
 #include "GroupTotals.h"
 #include <cstdint>
 
@@ -12,17 +12,17 @@ const QString ChequeTotalPaper = QStringLiteral("*** Cheque Total:- ");
 const QString BatchTotalGrid = QString(21, QLatin1Char(' ')) + BatchTotalPaper;
 const QString ChequeTotalGrid = QString(21, QLatin1Char(' ')) + ChequeTotalPaper;
 
+// The listing of the proofs by bank but for the order, the total indent, the Loc width and the
+// three-row grid totals.
 ListingSpec voucherSequence(const QString& dataType, QString caption1, QString caption2, DetailTail tail,
                             int locChars)
 {
-    return {.Caption1 = std::move(caption1),
-            .Caption2 = std::move(caption2),
-            .TotalIndentChars = 22,
-            .DataType = dataType,
-            .OrderBy = {QStringLiteral("ProcessDate"), QStringLiteral("BatchNo"), QStringLiteral("VoucherNo")},
-            .Tail = tail,
-            .LocChars = locChars,
-            .EmptyRowBeforeTotal = true};
+    ListingSpec spec = BankSequenceSpec(dataType, std::move(caption1), std::move(caption2), tail);
+    spec.TotalIndentChars = 22;
+    spec.OrderBy = {QStringLiteral("ProcessDate"), QStringLiteral("BatchNo"), QStringLiteral("VoucherNo")};
+    spec.LocChars = locChars;
+    spec.EmptyRowBeforeTotal = true;
+    return spec;
 }
 
 // Batch totals keyed on the date and the batch, so one batch number on two days makes two batches.
