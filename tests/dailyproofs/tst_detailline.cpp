@@ -72,7 +72,7 @@ private slots:
         QFETCH(QString, otherFields);
         QFETCH(QString, expected);
         VoucherLine line{"00123", "12", "00456", "9", "20190105", "011234567", "00", money("1234567.5"), "1",
-                         otherFields, "R0001AB", "07", "A", "3"};
+                         otherFields, "R0001AB", "07", "A", "3", QString()};
         const QString built = BuildDetailLine(line, ReceiptTail);
         QCOMPARE(built.size(), 115);
         QCOMPARE(built.left(66), QStringLiteral("00123 12 00456 9 05/01/2019 011234567 00       1,234,567.50 CR 1  "));
