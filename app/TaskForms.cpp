@@ -25,16 +25,6 @@
 namespace talvern {
 
 namespace {
-// An opener for a report form built as Form(state, dialogs, cursor, printer, clock, parent).
-template <class Form>
-TaskFormRegistry::Opener reportForm()
-{
-    return [](const TaskRequest&, const TaskContext& c) {
-        Form form(c.state, c.dialogs, c.cursor, c.printer, c.clock, c.parent);
-        form.exec();
-    };
-}
-
 // An opener for a database-file form built as Form(state, dialogs, cursor, clock, parent).
 template <class Form>
 TaskFormRegistry::Opener databaseFileForm()
@@ -50,8 +40,8 @@ void registerTaskForms(TaskFormRegistry& forms)
 {
     forms.add(QStringLiteral("ChartFrm"), modalForm<ChartFrm>());
     forms.add(QStringLiteral("SupplierFrm"), modalForm<SupplierFrm>());
-    forms.add(QStringLiteral("PChartFrm"), reportForm<PChartFrm>());
-    forms.add(QStringLiteral("PSuppliersFrm"), reportForm<PSuppliersFrm>());
+    forms.add(QStringLiteral("PChartFrm"), contextForm<PChartFrm>());
+    forms.add(QStringLiteral("PSuppliersFrm"), contextForm<PSuppliersFrm>());
     forms.add(QStringLiteral("UserFrm"), [](const TaskRequest&, const TaskContext& c) {
         UserFrm form(c.state, c.dialogs, c.clock, c.endProgram, c.parent);
         if (!form.ended())
@@ -72,7 +62,10 @@ void registerTaskForms(TaskFormRegistry& forms)
         form.exec();
     });
     forms.add(QStringLiteral("HelpFrm"), modalForm<HelpFrm>());
-    forms.add(QStringLiteral("AuditFrm"), reportForm<AuditFrm>());
+    forms.add(QStringLiteral("AuditFrm"), [](const TaskRequest&, const TaskContext& c) {
+        AuditFrm form(c.state, c.dialogs, c.cursor, c.printer, c.clock, c.parent);
+        form.exec();
+    });
     forms.add(QStringLiteral("BckForm"), databaseFileForm<BckForm>());
     forms.add(QStringLiteral("ResForm"), databaseFileForm<ResForm>());
     forms.add(QStringLiteral("PackForm"), databaseFileForm<PackForm>());
@@ -83,15 +76,12 @@ void registerTaskForms(TaskFormRegistry& forms)
         if (!UserDirectory::checkLoggedInUser(c.state, c.dialogs, c.endProgram))
             return;
         KovDataWriter writer(c.state, c.dialogs);
-        EditForm form(c.state, c.dialogs, c.cursor, c.printer, c.clock, c.parent);
+        EditForm form(c);
         form.setCommand2Caption(r.argument);
         form.setLoadRunWriter(&writer);
         form.exec();
     });
-    forms.add(QStringLiteral("CheckForm"), [](const TaskRequest&, const TaskContext& c) {
-        CheckForm form(c.state, c.dialogs, c.cursor, c.printer, c.parent);
-        form.exec();
-    });
+    forms.add(QStringLiteral("CheckForm"), contextForm<CheckForm>());
     // The report selection runs the report routines that exist; the others say they are not built.
     forms.add(QStringLiteral("TransReportFrm"), [](const TaskRequest&, const TaskContext& c) {
         ReportRoutines routines;
@@ -100,9 +90,8 @@ void registerTaskForms(TaskFormRegistry& forms)
         TransReportFrm form(c.state, c.dialogs, c.cursor, c.printer, c.clock, routines, c.parent);
         form.exec();
     });
-    // Run once per pass: the main window sets TrialBalancePass 0, then 1.
     forms.add(QStringLiteral("ComputeTriabalance"), [](const TaskRequest&, const TaskContext& c) {
-        ComputeTriabalance(c.state, c.dialogs, c.cursor);
+        runTrialBalancePasses(c.state, c.dialogs, c.cursor);
     });
 }
 

@@ -46,7 +46,8 @@ int main(int argc, char* argv[])
     std::unique_ptr<MainForm> mainForm;
     auto openMainForm = [&] {
         mainForm = std::make_unique<MainForm>(MainFormServices{
-            state, dialogs, clock, cursor, printer, forms, endProgram, [] { return PrinterSettings::printerName(); },
+            TaskContext{state, dialogs, clock, cursor, printer, endProgram}, forms,
+            [] { return PrinterSettings::printerName(); },
             [](const QString& name) { PrinterSettings::setPrinterName(name); }});
         mainForm->showMaximized();
     };

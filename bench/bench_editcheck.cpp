@@ -57,14 +57,15 @@ int main(int argc, char** argv)
     const Kov1State state = benchMonth(dataDir.path(), Year, QStringLiteral("06"));
     loadVouchers(state.DataDbPath);
 
-    QtPrinterDevice printer(dataDir.filePath(QStringLiteral("Reports")));
+    SystemClock clock;
+    QtPrinterDevice printer(dataDir.filePath(QStringLiteral("Reports")), clock);
     NoQuestions dialogs;
     PlainCursor cursor;
     GridModel grid;
     NoForm form;
     std::vector<double> seconds;
     for (int i = 0; i < Checks; ++i) {
-        EditCheck check(state, dialogs, cursor, printer, grid, form);
+        EditCheck check(state, dialogs, cursor, printer, clock, grid, form);
         QElapsedTimer timer;
         timer.start();
         if (!check.RunEditCheck(ReportOutputMode::Print) || printer.lastOutput().isEmpty()) {

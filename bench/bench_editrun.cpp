@@ -133,7 +133,7 @@ int main(int argc, char** argv)
     PlainCursor cursor;
     QtPrinterDevice pdf(dir.filePath(QStringLiteral("Reports")), clock);
     SheetCounter printer(pdf);
-    EditForm form(state, dialogs, cursor, printer, clock);
+    EditForm form(TaskContext{state, dialogs, clock, cursor, printer, {}});
     form.setCommand2Caption(QStringLiteral("&Edit"));
     form.show();
     select(form, "List1");

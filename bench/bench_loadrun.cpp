@@ -230,7 +230,7 @@ struct LoadRun {
 
     LoadRun(const QString& dir, const QStringList& files)
         : state(stateFor(dir, files)), pdf(QDir(dir).filePath(QStringLiteral("Reports")), clock),
-          writer(state, dialogs), form(state, dialogs, cursor, pdf, clock)
+          writer(state, dialogs), form(TaskContext{state, dialogs, clock, cursor, pdf, {}})
     {
         form.setCommand2Caption(QStringLiteral("&Load"));
         form.setLoadRunWriter(&writer);

@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     QtPrinterDevice printer(dataDir.filePath(QStringLiteral("Reports")), clock);
     NoQuestions dialogs;  // the report fits the paper: nothing is asked
     PlainCursor cursor;
-    ChartsProfile profile({state, dialogs, cursor, printer, clock});
+    ChartsProfile profile(TaskContext{state, dialogs, clock, cursor, printer, {}});
     ChartsReportOptions options;
     options.Codes = ChartCodeOption::BothCodes;
     options.Selection = {ChartRowOption::NewCodesOnly, false, true};

@@ -218,7 +218,7 @@ int main(int argc, char** argv)
 
     auto dataPass = [&](const QString& path) {
         Kov1State s = decemberLogin(path, path);
-        return medianSeconds({path}, [&] { ok = ok && completed(ComputeTriabalance(s, dialogs, cursor)); });
+        return medianSeconds({path}, [&] { ok = ok && completed(ComputeTriabalance(s, dialogs, cursor, TransactionFile::Data)); });
     };
     const double elevenMonths = dataPass(datn);
     const double oneMonthOnly = dataPass(oneMonth);

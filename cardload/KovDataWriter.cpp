@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QtDebug>
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -25,15 +24,24 @@ namespace {
 
 const QString MergedAlias = QStringLiteral("loadrun_mdan");
 
-// KovData's fields in the order the inserts bind them.
+// KovData's fields in the order the table defines its columns, which is the order the inserts bind them.
 enum Field {
     VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, Amount, DRCR, OtherFields, RecPos,
     BatchNo, ClerkNo, SectionCode, UserCode, DateProcessed, DataEntry, DataType, InvCode, SuppNo, FieldCount
 };
-constexpr std::array<const char*, FieldCount> FieldNames = {
-    "VoucherNo", "BankCode", "ChequeNo", "RecType", "ProcessDate", "ChartCd", "ObjClass", "Amount", "DRCR",
-    "OtherFields", "RecPos", "BatchNo", "ClerkNo", "SectionCode", "UserCode", "DateProcessed", "DataEntry",
-    "DataType", "InvCode", "SuppNo"};
+
+// The column names come from the table's definition, so the files and the writer cannot drift apart.
+const QString& fieldName(Field field)
+{
+    static const std::vector<QString> names = [] {
+        std::vector<QString> n;
+        for (const db::ColumnDef& column : db::Schema::table(QStringLiteral("KovData"))->columns)
+            n.push_back(column.name);
+        Q_ASSERT(n.size() == FieldCount && n[Amount] == QLatin1String("Amount") && n[SuppNo] == QLatin1String("SuppNo"));
+        return n;
+    }();
+    return names[field];
+}
 
 // The fields a data type assigns; the others keep the table's default. A stores issue has no bank
 // or cheque, and only a stores issue has a stock account.
@@ -57,7 +65,7 @@ QStringList columnNames(const std::vector<Field>& fields)
 {
     QStringList names;
     for (Field f : fields)
-        names << QString::fromLatin1(FieldNames[f]);
+        names << fieldName(f);
     return names;
 }
 

@@ -15,7 +15,7 @@ enum class HubAction {
     SetPrinterFont,
     PrinterSetup,
     OpenForm,      // the task form `form`, modally
-    TrialBalance,  // ComputeTriabalance, TrialBalancePass 0 then 1
+    TrialBalance,  // ComputeTriabalance: the DATN pass, then the MDAN pass
     Help,
     Exit,
     PopupList,     // the picture's pop-up list

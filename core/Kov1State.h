@@ -51,7 +51,6 @@ struct Kov1State {
     QStringList MonthNames;         // "All", "January".."December" once LoadLookupTables has run
     QStringList WrappedLines;
     QString OperatorInitials;
-    std::int16_t TrialBalancePass = 0;  // 0 DATN, 1 MDAN
 
     static inline const QString SystemLoginCode = QStringLiteral("000");
     bool isSystemLogin() const { return CurrentUserCode == SystemLoginCode; }

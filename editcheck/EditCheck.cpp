@@ -28,8 +28,9 @@ QList<int> textX(const QList<int>& columnX, const int (&indent)[3])
 } // namespace
 
 EditCheck::EditCheck(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
-                     GridModel& grid, CheckFormControls& controls)
-    : state_(state), dialogs_(dialogs), cursor_(cursor), printer_(printer), grid_(grid), controls_(controls)
+                     const Clock& clock, GridModel& grid, CheckFormControls& controls)
+    : state_(state), dialogs_(dialogs), cursor_(cursor), printer_(printer), grid_(grid), controls_(controls),
+      clock_(clock)
 {
 }
 

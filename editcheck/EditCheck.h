@@ -13,8 +13,8 @@ namespace talvern {
 // or listed in the form's grid.
 class EditCheck {
 public:
-    EditCheck(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, GridModel& grid,
-              CheckFormControls& controls);
+    EditCheck(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, const Clock& clock,
+              GridModel& grid, CheckFormControls& controls);
     ~EditCheck();
     EditCheck(const EditCheck&) = delete;
     EditCheck& operator=(const EditCheck&) = delete;
@@ -47,7 +47,7 @@ private:
     PrinterDevice& printer_;
     GridModel& grid_;
     CheckFormControls& controls_;
-    SystemClock clock_;
+    const Clock& clock_;
     // The last run, kept for "&Close Display".
     std::unique_ptr<ReportPageLayout> run_;
 };

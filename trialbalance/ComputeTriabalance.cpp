@@ -70,10 +70,10 @@ TrialBalanceOutcome computePass(Kov1State& state, Dialogs& dialogs, const QStrin
 
 } // namespace
 
-TrialBalanceOutcome ComputeTriabalance(Kov1State& state, Dialogs& dialogs, Cursor& cursor)
+TrialBalanceOutcome ComputeTriabalance(Kov1State& state, Dialogs& dialogs, Cursor& cursor, TransactionFile file)
 {
     BusyGuard busy(cursor);
-    const QString& path = state.TrialBalancePass == 0 ? state.DataDbPath : state.MergedDbPath;
+    const QString& path = file == TransactionFile::Data ? state.DataDbPath : state.MergedDbPath;
     try {
         return computePass(state, dialogs, path);
     } catch (const db::DbError& e) {
@@ -89,10 +89,8 @@ TrialBalanceOutcome ComputeTriabalance(Kov1State& state, Dialogs& dialogs, Curso
 TrialBalancePasses runTrialBalancePasses(Kov1State& state, Dialogs& dialogs, Cursor& cursor)
 {
     TrialBalancePasses outcome{};
-    state.TrialBalancePass = 0;
-    outcome.data = ComputeTriabalance(state, dialogs, cursor);
-    state.TrialBalancePass = 1;
-    outcome.merged = ComputeTriabalance(state, dialogs, cursor);
+    outcome.data = ComputeTriabalance(state, dialogs, cursor, TransactionFile::Data);
+    outcome.merged = ComputeTriabalance(state, dialogs, cursor, TransactionFile::Merged);
     return outcome;
 }
 

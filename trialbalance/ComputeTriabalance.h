@@ -12,19 +12,22 @@ enum class TrialBalanceOutcome {
     Failed,     // an error was shown; the database is as it was before the pass
 };
 
-// One pass of the monthly trial balance, on the database TrialBalancePass names (0 DATN, 1 MDAN):
+// The transaction file a pass reads and writes: the year's DATN file or its MDAN file.
+enum class TransactionFile { Data, Merged };
+
+// One pass of the monthly trial balance, on the file named:
 // asks "Proceed Confirmation", checks that the period follows the latest computed one, then
 // rebuilds the period's TriaBalance rows in one transaction. For a first run of a month it replaces
 // PrevRunNo by the run of the latest computed period.
-TrialBalanceOutcome ComputeTriabalance(Kov1State& state, Dialogs& dialogs, Cursor& cursor);
+TrialBalanceOutcome ComputeTriabalance(Kov1State& state, Dialogs& dialogs, Cursor& cursor, TransactionFile file);
 
 struct TrialBalancePasses {
     TrialBalanceOutcome data;    // the DATN pass
     TrialBalanceOutcome merged;  // the MDAN pass
 };
 
-// The "Compute &Trial Balance" item: the DATN pass, then the MDAN pass whatever became of the first,
-// each with its own question.
+// The "Compute &Trial Balance" item, as the main window runs it: the DATN pass, then the MDAN pass
+// whatever became of the first, each with its own question.
 TrialBalancePasses runTrialBalancePasses(Kov1State& state, Dialogs& dialogs, Cursor& cursor);
 
 } // namespace talvern

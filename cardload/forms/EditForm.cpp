@@ -53,15 +53,9 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
 }
 } // namespace
 
-EditForm::EditForm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, QWidget* parent)
-    : EditForm(state, dialogs, cursor, printer, systemClock_, parent)
-{
-}
-
-EditForm::EditForm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, const Clock& clock,
-                   QWidget* parent)
-    : QDialog(parent), state_(state), dialogs_(dialogs),
-      editLoad_(state, dialogs, cursor, printer, grid_, *this, clock)
+EditForm::EditForm(const TaskContext& c)
+    : QDialog(c.parent), state_(c.state), dialogs_(c.dialogs),
+      editLoad_(c.state, c.dialogs, c.cursor, c.printer, grid_, *this, c.clock)
 {
     setObjectName(QStringLiteral("EditForm"));
     setWindowTitle(FormCaption);

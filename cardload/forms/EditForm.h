@@ -1,7 +1,7 @@
 #pragma once
 #include "cardload/EditLoad.h"
 #include "cardload/EditRunControls.h"
-#include "platform/Clock.h"
+#include "core/TaskContext.h"
 #include "platform/GridModel.h"
 #include <QDialog>
 #include <memory>
@@ -30,10 +30,7 @@ struct Kov1State;
 class EditForm final : public QDialog, private EditRunControls {
     Q_OBJECT
 public:
-    EditForm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, const Clock& clock,
-             QWidget* parent = nullptr);
-    // With the system clock.
-    EditForm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, QWidget* parent = nullptr);
+    explicit EditForm(const TaskContext& context);
     ~EditForm() override;
 
     void setCommand2Caption(const QString& caption);
@@ -65,7 +62,6 @@ private:
 
     Kov1State& state_;
     Dialogs& dialogs_;
-    SystemClock systemClock_;
     GridModel grid_;
     EditLoad editLoad_;
     EditRunOutcome lastOutcome_;

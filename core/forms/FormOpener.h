@@ -1,13 +1,6 @@
 #pragma once
-#include "core/EndProgram.h"
-#include "core/Kov1State.h"
-#include "platform/Clock.h"
-#include "platform/Cursor.h"
-#include "platform/Dialogs.h"
-#include "platform/PrinterDevice.h"
+#include "core/TaskContext.h"
 #include <QString>
-
-class QWidget;
 
 namespace talvern {
 
@@ -18,17 +11,6 @@ struct TaskRequest {
     QString argument;  // the edit form's Command2 caption ("&Edit" or "&Load"); else ""
 };
 
-// What a task form may use. endProgram ends the program through the main window, which then
-// does nothing more; a form that calls it returns at once.
-struct TaskContext {
-    Kov1State& state;
-    Dialogs& dialogs;
-    const Clock& clock;
-    Cursor& cursor;
-    PrinterDevice& printer;
-    EndProgram endProgram;
-    QWidget* parent = nullptr;
-};
 
 // Opens the task form of a request modally and returns when it closes. The main window opens
 // every task through this, so tests can record what opened and later subsystems plug in.

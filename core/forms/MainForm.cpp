@@ -130,18 +130,18 @@ void MainForm::buildPictures()
 
 void MainForm::load()
 {
-    Kov1State& state = s_.state;
+    Kov1State& state = s_.task.state;
     state.NewLine = QStringLiteral("\r\n");
     alteredResultsWarning_ = AlteredResults::AlteredResultsWarning(state.NewLine);
     try {
         if (AlteredResults::flaggedIn(state.MainDbPath))
-            s_.dialogs.ask(Message{alteredResultsWarning_, QStringLiteral("ATTENTION"), MessageButtons::Ok,
+            s_.task.dialogs.ask(Message{alteredResultsWarning_, QStringLiteral("ATTENTION"), MessageButtons::Ok,
                                    MessageIcon::Exclamation});
     } catch (const db::DbError& e) {
-        s_.dialogs.inform(e.message());
+        s_.task.dialogs.inform(e.message());
     }
     state.ReportFontName = QStringLiteral("Courier New");
-    ApplyAccessRights(*this, state, s_.dialogs);
+    ApplyAccessRights(*this, state, s_.task.dialogs);
 }
 
 void MainForm::run(const QString& control)
@@ -151,12 +151,12 @@ void MainForm::run(const QString& control)
         return;
     if (control.startsWith(u"Image0_"))
         List1->hide();
-    Kov1State& state = s_.state;
+    Kov1State& state = s_.task.state;
     if (AccessRights::deniesControl(state, control, item->taskCode))
         return;
     try {
         if (item->stamps)
-            stampTaskStart(state, s_.clock);
+            stampTaskStart(state, s_.task.clock);
         const bool allowed = !item->systemLoginOnly || state.isSystemLogin();
         if (allowed) {
             if (!item->taskCode.isEmpty())
@@ -166,13 +166,13 @@ void MainForm::run(const QString& control)
         if (ending_)
             return;
         if (item->stamps && readyToLog(state))
-            LogTaskCompletion(state, s_.clock);
+            LogTaskCompletion(state, s_.task.clock);
     } catch (const db::DbError& e) {
         if (!item->ignoresErrors)
-            s_.dialogs.inform(e.message());
+            s_.task.dialogs.inform(e.message());
     } catch (const std::exception& e) {
         if (!item->ignoresErrors)
-            s_.dialogs.inform(QString::fromLocal8Bit(e.what()));
+            s_.task.dialogs.inform(QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -188,15 +188,8 @@ void MainForm::perform(const HubItem& item)
         printerSetup();
         return;
     case HubAction::OpenForm:
-        s_.forms.open(TaskRequest{item.form, item.caption, item.argument}, context());
-        return;
     case HubAction::TrialBalance:
-        for (std::int16_t pass : {0, 1}) {
-            if (ending_)
-                return;
-            s_.state.TrialBalancePass = pass;
-            s_.forms.open(TaskRequest{item.form, item.caption, item.argument}, context());
-        }
+        s_.forms.open(TaskRequest{item.form, item.caption, item.argument}, context());
         return;
     case HubAction::Help:
         ShowHelpMessages(context(), QStringLiteral("Student Profile"), {1});
@@ -230,7 +223,7 @@ void MainForm::showPopupList(const QString& picture)
         return;
     pickType_ = list->pickType;
     List1->clear();
-    List1->addItems(HubTable::popupTexts(*list, s_.state));
+    List1->addItems(HubTable::popupTexts(*list, s_.task.state));
     List1->resize(twipsToPixels(list->widthTwips, logicalDpiX()), twipsToPixels(list->heightTwips, logicalDpiY()));
     List1->move(pictureBox->mapTo(centralWidget(), QPoint(0, pictureBox->height())));
     if (List1->count() > 0) {
@@ -252,11 +245,11 @@ void MainForm::processing()
 
 void MainForm::SetPrinterFont()
 {
-    Kov1State& state = s_.state;
-    PrinterDevice& printer = s_.printer;
+    Kov1State& state = s_.task.state;
+    PrinterDevice& printer = s_.task.printer;
     state.EditMode = 2;
     const std::optional<FontChoice> chosen =
-        s_.dialogs.chooseFont(FontChoice{printer.fontName(), printer.fontSize(), printer.fontBold(), printer.fontItalic()},
+        s_.task.dialogs.chooseFont(FontChoice{printer.fontName(), printer.fontSize(), printer.fontBold(), printer.fontItalic()},
                               QStringLiteral("Font Settings"));
     if (!chosen)
         return;
@@ -271,9 +264,9 @@ void MainForm::SetPrinterFont()
 void MainForm::printerSetup()
 {
     const QString current = s_.currentPrinter ? s_.currentPrinter() : QString();
-    if (const std::optional<QString> chosen = s_.dialogs.choosePrinter(current); chosen && s_.keepPrinter)
+    if (const std::optional<QString> chosen = s_.task.dialogs.choosePrinter(current); chosen && s_.keepPrinter)
         s_.keepPrinter(*chosen);
-    s_.dialogs.inform(QStringLiteral("Please, restart package to activate Printer Setup"));
+    s_.task.dialogs.inform(QStringLiteral("Please, restart package to activate Printer Setup"));
     endProgram();
 }
 
@@ -288,13 +281,13 @@ void MainForm::endProgram()
         return;
     ending_ = true;
     hide();
-    if (s_.endProgram)
-        s_.endProgram();
+    if (s_.task.endProgram)
+        s_.task.endProgram();
 }
 
 TaskContext MainForm::context()
 {
-    return TaskContext{s_.state, s_.dialogs, s_.clock, s_.cursor, s_.printer, [this] { endProgram(); }, this};
+    return TaskContext{s_.task.state, s_.task.dialogs, s_.task.clock, s_.task.cursor, s_.task.printer, [this] { endProgram(); }, this};
 }
 
 QAction* MainForm::action(const QString& control) const

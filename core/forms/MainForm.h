@@ -13,13 +13,9 @@ struct HubItem;
 
 // What the main window works with, handed in by the application (or a test).
 struct MainFormServices {
-    Kov1State& state;
-    Dialogs& dialogs;
-    const Clock& clock;
-    Cursor& cursor;
-    PrinterDevice& printer;
+    // What the window and every task it opens work with; its endProgram is the application's end.
+    TaskContext task;
     FormOpener& forms;
-    EndProgram endProgram;
     // The printer now chosen, and keeping a new choice as the program's default.
     std::function<QString()> currentPrinter;
     std::function<void(const QString&)> keepPrinter;

@@ -30,4 +30,14 @@ TaskFormRegistry::Opener modalForm()
     };
 }
 
+// An opener for a form that takes the whole context, as every report form does.
+template <class Form>
+TaskFormRegistry::Opener contextForm()
+{
+    return [](const TaskRequest&, const TaskContext& c) {
+        Form form(c);
+        form.exec();
+    };
+}
+
 } // namespace talvern

@@ -41,9 +41,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int lef
 
 } // namespace
 
-CheckForm::CheckForm(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
-                     QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), check_(state, dialogs, cursor, printer, grid_, *this)
+CheckForm::CheckForm(const TaskContext& c)
+    : QDialog(c.parent), dialogs_(c.dialogs), check_(c.state, c.dialogs, c.cursor, c.printer, c.clock, grid_, *this)
 {
     setObjectName(QStringLiteral("CheckForm"));
     setWindowTitle(QStringLiteral("Check Form"));

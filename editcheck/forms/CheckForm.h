@@ -1,5 +1,6 @@
 #pragma once
 #include "editcheck/CheckFormControls.h"
+#include "core/TaskContext.h"
 #include "editcheck/EditCheck.h"
 #include "platform/GridModel.h"
 #include <QDialog>
@@ -19,8 +20,7 @@ class CheckForm final : public QDialog, private CheckFormControls {
     Q_OBJECT
 
 public:
-    CheckForm(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
-              QWidget* parent = nullptr);
+    explicit CheckForm(const TaskContext& context);
     ~CheckForm() override;
 
     GridModel& grid() { return grid_; }

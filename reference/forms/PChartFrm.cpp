@@ -10,16 +10,10 @@
 
 namespace talvern {
 
-PChartFrm::PChartFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, QWidget* parent)
-    : PChartFrm(state, dialogs, cursor, printer, systemClock_, parent)
-{
-}
-
-PChartFrm::PChartFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, const Clock& clock,
-                     QWidget* parent)
-    : ProfileReportForm(dialogs, QStringLiteral("Charts of Accounts Report Form"), QStringLiteral("89"),
-                        QStringLiteral("8"), parent),
-      profile_({state, dialogs, cursor, printer, clock}),
+PChartFrm::PChartFrm(const TaskContext& context)
+    : ProfileReportForm(context.dialogs, QStringLiteral("Charts of Accounts Report Form"), QStringLiteral("89"),
+                        QStringLiteral("8"), context.parent),
+      profile_(context),
       Option1(named(new QRadioButton(QStringLiteral("Use Old Chart"), this), "Option1")),
       Option2(named(new QRadioButton(QStringLiteral("Use New Chart"), this), "Option2")),
       Option3(named(new QRadioButton(QStringLiteral("Both Codes"), this), "Option3")),

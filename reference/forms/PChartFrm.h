@@ -12,13 +12,11 @@ namespace talvern {
 // "Charts of Accounts Report Form": prints the chart of accounts of state.MainDbPath as "(RKOV 01)"
 // (Command1 "Print"), shows the same selection in ChartDisplayFrm (Command2 "Display", modal) and fills
 // the code parts from the new codes (Command4 "Split NewChart"). Show it modally with exec();
-// "Prev. Screen" hides it and ends exec(). Without a clock the system clock dates the pages.
+// "Prev. Screen" hides it and ends exec().
 class PChartFrm final : public ProfileReportForm {
     Q_OBJECT
 public:
-    PChartFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, QWidget* parent = nullptr);
-    PChartFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, const Clock& clock,
-              QWidget* parent = nullptr);
+    explicit PChartFrm(const TaskContext& context);
 
     ChartsReportOptions options() const;
     ChartsSelection selection() const;
@@ -26,7 +24,6 @@ public:
 private:
     void showDisplay();
 
-    SystemClock systemClock_;
     ChartsProfile profile_;
     QRadioButton* Option1;
     QRadioButton* Option2;

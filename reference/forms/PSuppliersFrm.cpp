@@ -7,17 +7,10 @@
 
 namespace talvern {
 
-PSuppliersFrm::PSuppliersFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
-                             QWidget* parent)
-    : PSuppliersFrm(state, dialogs, cursor, printer, systemClock_, parent)
-{
-}
-
-PSuppliersFrm::PSuppliersFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
-                             const Clock& clock, QWidget* parent)
-    : ProfileReportForm(dialogs, QStringLiteral("Suppliers Report form"), QStringLiteral("65"),
-                        QString::number(state.ReportFontSize + 1), parent),
-      profile_({state, dialogs, cursor, printer, clock}),
+PSuppliersFrm::PSuppliersFrm(const TaskContext& context)
+    : ProfileReportForm(context.dialogs, QStringLiteral("Suppliers Report form"), QStringLiteral("65"),
+                        QString::number(context.state.ReportFontSize + 1), context.parent),
+      profile_(context),
       Check1(new QCheckBox(QStringLiteral("Surpress Address Break?"), this))
 {
     setObjectName(QStringLiteral("PSuppliersFrm"));

@@ -13,10 +13,7 @@ namespace talvern {
 class PSuppliersFrm final : public ProfileReportForm {
     Q_OBJECT
 public:
-    PSuppliersFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
-                  QWidget* parent = nullptr);
-    PSuppliersFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, const Clock& clock,
-                  QWidget* parent = nullptr);
+    explicit PSuppliersFrm(const TaskContext& context);
 
     SuppliersReportOptions options() const;
 
@@ -26,7 +23,6 @@ protected:
 private:
     void showDisplay();
 
-    SystemClock systemClock_;
     SuppliersProfile profile_;
     QCheckBox* Check1;
     bool centred_ = false;

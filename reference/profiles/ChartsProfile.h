@@ -1,7 +1,7 @@
 #pragma once
 #include "ProfileReportBoxes.h"
 #include "core/db/TableAccess.h"
-#include "ProfileServices.h"
+#include "core/TaskContext.h"
 #include "platform/GridModel.h"
 
 namespace talvern {
@@ -33,7 +33,7 @@ struct ChartsReportOptions {
 // ends a job that was open and restores the pointer.
 class ChartsProfile {
 public:
-    explicit ChartsProfile(const ProfileServices& services) : s_(services) {}
+    explicit ChartsProfile(const TaskContext& services) : s_(services) {}
 
     // The record source of a selection. A new code counts as present when it is not Null and not
     // blank; the sort by old code changes the order only.
@@ -62,7 +62,7 @@ public:
 private:
     void selectCharts(const QString& recordSource);
 
-    ProfileServices s_;
+    TaskContext s_;
 };
 
 } // namespace talvern

@@ -10,7 +10,7 @@ constexpr int TitleWidth = 5000;
 constexpr int RowHeight = 255;
 } // namespace
 
-void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, const ProfileServices& s,
+void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, const TaskContext& s,
                         GridModel& grid, ReportDisplayControls* controls)
 {
     ReportPageLayout frame(s.printer, s.dialogs, s.cursor, s.state, s.clock);

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/db/TableAccess.h"
-#include "ProfileServices.h"
+#include "core/TaskContext.h"
 #include "platform/GridModel.h"
 #include <functional>
 
@@ -24,7 +24,7 @@ class ReportDisplayControls;
 
 // Fills the grid through the report frame's display mode with every row of `rows` from its current
 // position.
-void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, const ProfileServices& s,
+void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, const TaskContext& s,
                         GridModel& grid, ReportDisplayControls* controls);
 
 } // namespace talvern

@@ -1,6 +1,6 @@
 #pragma once
 #include "ProfileReportBoxes.h"
-#include "ProfileServices.h"
+#include "core/TaskContext.h"
 #include "report/ReportPageLayout.h"
 
 namespace talvern {
@@ -24,7 +24,7 @@ public:
         QString JobName;           // the print job, and the PDF file it names
     };
 
-    explicit ProfileReport(const ProfileServices& s);
+    explicit ProfileReport(const TaskContext& s);
 
     // Sets up the printer, measures the columns and checks the width. False when the run ended there.
     [[nodiscard]] bool begin(const Layout& layout, const ProfileReportBoxes& boxes, const ProfileReportSizes& sizes);

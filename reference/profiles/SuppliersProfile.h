@@ -1,7 +1,7 @@
 #pragma once
 #include "ProfileReportBoxes.h"
 #include "core/db/TableAccess.h"
-#include "ProfileServices.h"
+#include "core/TaskContext.h"
 #include "platform/GridModel.h"
 
 namespace talvern {
@@ -17,7 +17,7 @@ struct SuppliersReportOptions {
 // CODES" in the printer's current font, and as the grid display. Failures throw as in ChartsProfile.
 class SuppliersProfile {
 public:
-    explicit SuppliersProfile(const ProfileServices& services) : s_(services) {}
+    explicit SuppliersProfile(const TaskContext& services) : s_(services) {}
 
     // Prints the report; false when it was refused or ended before the last supplier.
     bool PrintSuppliersCodes(const SuppliersReportOptions& options);
@@ -32,7 +32,7 @@ private:
     // The supplier's printed lines: its title wrapped to the column, or joined into one line.
     QStringList titleLines(int width, bool joined);
 
-    ProfileServices s_;
+    TaskContext s_;
 };
 
 } // namespace talvern

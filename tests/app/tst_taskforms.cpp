@@ -50,8 +50,9 @@ struct ProgramHub {
         f.state.MergedDbPath = db::DatabaseFiles::mergedDbPath(f.files.dataDir(), 2026);
         registerTaskForms(forms);
         window = std::make_unique<MainForm>(
-            MainFormServices{f.state, f.dialogs, clock ? *clock : f.clock, f.cursor, f.printer, forms,
-                             [this] { ++endCalls; }, {}, {}});
+            MainFormServices{TaskContext{f.state, f.dialogs, clock ? *clock : f.clock, f.cursor, f.printer,
+                                         [this] { ++endCalls; }},
+                             forms, {}, {}});
     }
 };
 
@@ -96,7 +97,6 @@ void TaskFormsTest::trialBalanceAsksOncePerDatabase()
                                     MessageAnswer::No);
     choose(*hub.window, QStringLiteral("Data_2"));
     QVERIFY(hub.f.dialogs.allAnswered());
-    QCOMPARE(hub.f.state.TrialBalancePass, 1);
 }
 
 void TaskFormsTest::chartOfAccountsOpensItsForm()

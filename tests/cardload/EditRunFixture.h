@@ -66,7 +66,7 @@ struct EditRunFixture {
 
     talvern::EditForm& makeForm(const QString& caption = QStringLiteral("&Edit"))
     {
-        form = std::make_unique<talvern::EditForm>(state, dialogs, cursor, printer, clock);
+        form = std::make_unique<talvern::EditForm>(talvern::TaskContext{state, dialogs, clock, cursor, printer, {}});
         form->setCommand2Caption(caption);
         form->show();
         return *form;

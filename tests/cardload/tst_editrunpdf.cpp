@@ -18,7 +18,7 @@ private slots:
         f.writeCardFile("AB", {receipt(), receipt("R0002", "01", "099999999"), payment("C0003", "02", "8", "LPO12")});
         const QString reportsDir = f.year.dir.filePath(QStringLiteral("Reports"));
         QtPrinterDevice printer(reportsDir, f.clock);
-        f.form = std::make_unique<EditForm>(f.state, f.dialogs, f.cursor, printer, f.clock);
+        f.form = std::make_unique<EditForm>(TaskContext{f.state, f.dialogs, f.clock, f.cursor, printer, {}});
         f.form->setCommand2Caption(QStringLiteral("&Edit"));
         f.form->show();
         f.run({.operators = {0}, .dataTypes = {0, 1}, .includeValid = true});

@@ -41,8 +41,6 @@ public:
         QString form = request.form;
         if (!request.argument.isEmpty())
             form += u' ' + request.argument;
-        if (request.form == u"ComputeTriabalance")
-            form += QStringLiteral(" pass %1").arg(context.state.TrialBalancePass);
         opened << Opened{form, context.state.CurrentTaskCode, context.state.TaskStartTime};
         if (whileOpen)
             whileOpen(context);
@@ -91,7 +89,7 @@ public:
     {
         if (!form) {
             form = std::make_unique<talvern::MainForm>(talvern::MainFormServices{
-                state, dialogs, withClock, cursor, printer, opener, [this] { ++endCalls; },
+                talvern::TaskContext{state, dialogs, withClock, cursor, printer, [this] { ++endCalls; }}, opener,
                 [] { return QStringLiteral("Office Laser"); },
                 [this](const QString& name) { keptPrinter << name; }});
         }

@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     PlainCursor cursor;
     RecordingPrinter printer;
     TaskFormRegistry forms;
-    MainForm window(MainFormServices{state, dialogs, clock, cursor, printer, forms, {}, {}, {}});
+    MainForm window(MainFormServices{TaskContext{state, dialogs, clock, cursor, printer, {}}, forms, {}, {}});
     // Xvfb has no window manager to maximise it.
     window.setGeometry(window.screen()->availableGeometry());
     window.showMaximized();

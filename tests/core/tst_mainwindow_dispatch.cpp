@@ -44,7 +44,7 @@ void MainWindowDispatchTest::dispatch_data()
     QTest::newRow("edit check") << "Create_2" << u << L{"CheckForm"} << "" << false << L{} << "";
     QTest::newRow("creation submenu") << "Data_0" << u << L{} << "" << false << L{} << "";
     QTest::newRow("compute trial balance")
-        << "Data_2" << u << L{"ComputeTriabalance pass 0", "ComputeTriabalance pass 1"} << "" << true << L{} << "";
+        << "Data_2" << u << L{"ComputeTriabalance"} << "" << true << L{} << "";
     QTest::newRow("chart of accounts") << "DataProf_0" << u << L{"ChartFrm"} << "110" << false << L{} << "110";
     QTest::newRow("suppliers codes") << "DataProf_1" << u << L{"SupplierFrm"} << "111" << false << L{} << "111";
     QTest::newRow("faculties") << "DataRef_1" << u << L{} << "" << false << L{} << "111";

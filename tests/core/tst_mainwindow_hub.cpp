@@ -343,7 +343,7 @@ void MainWindowHubTest::taskFormEndingTheProgramStopsTheHub()
     };
     choose(f.window(), QStringLiteral("Data_2"));
 
-    QCOMPARE(f.opener.forms(), QStringList{"ComputeTriabalance pass 0"});
+    QCOMPARE(f.opener.forms(), QStringList{"ComputeTriabalance"});
     QCOMPARE(f.endCalls, 1);
     QCOMPARE(f.auditCodes(), QStringList());
 }

@@ -93,7 +93,7 @@ int main(int argc, char* argv[])
     RecordingPrinter printer;
     const FixedClock clock(QDateTime(options.today, QTime(10, 0)));
 
-    EditForm edit(state, dialogs, cursor, printer, clock);
+    EditForm edit(TaskContext{state, dialogs, clock, cursor, printer, {}});
     edit.setCommand2Caption(QStringLiteral("&Load"));
     edit.show();
     if (!QTest::qWaitForWindowExposed(&edit) || !save(edit, folder, "edit-form.png"))
@@ -115,7 +115,7 @@ int main(int argc, char* argv[])
     edit.hide();
 
     loadVouchers(state.DataDbPath);
-    CheckForm check(state, dialogs, cursor, printer);
+    CheckForm check(TaskContext{state, dialogs, clock, cursor, printer, {}});
     check.show();
     if (!QTest::qWaitForWindowExposed(&check))
         return 1;

@@ -22,7 +22,8 @@ class TestCheckForm : public QObject {
         RecordingPrinter printer;
         ScriptedDialogs dialogs;
         PlainCursor cursor;
-        CheckForm form{state, dialogs, cursor, printer};
+        FixedClock clock;
+        CheckForm form{TaskContext{state, dialogs, clock, cursor, printer, {}}};
 
         template <typename W>
         W* control(const char* name)
@@ -80,7 +81,7 @@ private slots:
     {
         Form f;
         f.state.ProcessMonth = QStringLiteral("09");
-        CheckForm september(f.state, f.dialogs, f.cursor, f.printer);
+        CheckForm september(TaskContext{f.state, f.dialogs, f.clock, f.cursor, f.printer, {}});
         september.show();
         QVERIFY(QTest::qWaitForWindowExposed(&september));
         const QStringList cut = cutCaptions(september);

@@ -24,7 +24,8 @@ struct Run : EditCheckFixture {
     PlainCursor cursor;
     GridModel grid;
     ControlsLog controls;
-    EditCheck check{state, dialogs, cursor, printer, grid, controls};
+    FixedClock clock;
+    EditCheck check{state, dialogs, cursor, printer, clock, grid, controls};
 
     // "batch|amount" or "batch|amount|date|run|type|drcr"
     void addVouchers(const QStringList& vouchers) const
@@ -273,7 +274,8 @@ private slots:
         ControlsLog controls;
         if (!answer.isEmpty())
             dialogs.expectMessage(widthWarning(), answer == "yes" ? MessageAnswer::Yes : MessageAnswer::No);
-        EditCheck check(f.state, dialogs, cursor, printer, grid, controls);
+        FixedClock clock;
+        EditCheck check(f.state, dialogs, cursor, printer, clock, grid, controls);
         QCOMPARE(check.RunEditCheck(ReportOutputMode::Print), printed);
         QCOMPARE(printer.printed > 0, printed);
         QCOMPARE(printer.ended, printed ? 1 : 0);

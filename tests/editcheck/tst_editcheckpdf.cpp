@@ -25,7 +25,7 @@ private slots:
         PlainCursor cursor;
         GridModel grid;
         ControlsLog controls;
-        EditCheck check(f.state, dialogs, cursor, printer, grid, controls);
+        EditCheck check(f.state, dialogs, cursor, printer, clock, grid, controls);
         QVERIFY(check.RunEditCheck(ReportOutputMode::Print));
 
         const QString pdf = printer.lastOutput();

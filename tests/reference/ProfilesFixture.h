@@ -8,7 +8,7 @@
 #include "platform/Cursor.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "reference/profiles/ProfileServices.h"
+#include "core/TaskContext.h"
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,7 +101,7 @@ public:
         return out;
     }
 
-    talvern::ProfileServices services() { return {state, dialogs, cursor, printer, clock}; }
+    talvern::TaskContext services() { return {state, dialogs, clock, cursor, printer, {}}; }
 
     QTemporaryDir dir;
     talvern::Kov1State state;

@@ -103,7 +103,7 @@ private slots:
         ProfilesFixture f;
         addCharts(f);
         f.addCharts({{"04.0004", " ", "BLANK CODE"}});
-        PChartFrm form(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        PChartFrm form(f.services());
         child<QRadioButton>(form, "Option5")->click();  // "Blank Chart Codes Only"
         inspectModalDisplay(child<QPushButton>(form, "Command2"), [](ProfileDisplayForm& display) {
             QCOMPARE(dataRows(display.grid()), (QList<QStringList>{
@@ -127,7 +127,7 @@ private slots:
         ProfilesFixture f;
         f.addSuppliers({{"S0002", "P.O. BOX 12\r\nMAIN ROAD"}, {"S0001", "  KELO SUPPLIES LTD"}, {"S0003", ""}});
         f.state.ReportFontSize = 9;
-        PSuppliersFrm form(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        PSuppliersFrm form(f.services());
         // The report form's options do not apply to the display.
         child<QCheckBox>(form, "Check1")->setChecked(true);
         inspectModalDisplay(child<QPushButton>(form, "Command2"), [](ProfileDisplayForm& display) {
@@ -149,7 +149,7 @@ private slots:
     void chartFormAtLoad()
     {
         ProfilesFixture f;
-        PChartFrm form(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        PChartFrm form(f.services());
         form.show();
         QCOMPARE(form.windowTitle(), QStringLiteral("Charts of Accounts Report Form"));
         QCOMPARE(child<QLineEdit>(form, "Text3")->text(), QStringLiteral("89"));
@@ -179,7 +179,7 @@ private slots:
     {
         ProfilesFixture f;
         f.state.ReportFontSize = 9;
-        PSuppliersFrm form(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        PSuppliersFrm form(f.services());
         QCOMPARE(form.windowTitle(), QStringLiteral("Suppliers Report form"));
         QCOMPARE(child<QComboBox>(form, "Combo1")->currentText(), QStringLiteral("10"));
         QCOMPARE(child<QLineEdit>(form, "Text3")->text(), QStringLiteral("65"));
@@ -190,7 +190,7 @@ private slots:
     void boxesWarnAsTheUserTypes()
     {
         ProfilesFixture f;
-        PChartFrm form(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        PChartFrm form(f.services());
         auto* text3 = child<QLineEdit>(form, "Text3");
         // Emptying the box to type a new number warns at once; the number then passes.
         f.dialogs.expectMessage(QStringLiteral("No of Character in Title must be numeric and integer"));
@@ -214,7 +214,7 @@ private slots:
         f.addCharts({{"01.0001", "021030401", "SALARIES", QStringList{QString(), QString(), QString()}}});
         auto file = db::Connection::open(f.state.MainDbPath);
         file->execute(QStringLiteral("UPDATE Charts SET Chart1 = NULL, Chart2 = NULL, Chart3 = NULL"));
-        PChartFrm form(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        PChartFrm form(f.services());
         child<QPushButton>(form, "Command4")->click();
         QCOMPARE(f.rows("Charts", {"Chart1", "Chart2", "Chart3"}), QStringList{"02|103|0401"});
 
@@ -232,7 +232,7 @@ private slots:
     {
         ProfilesFixture f;
         f.state.MainDbPath = f.dir.filePath(QStringLiteral("Kov1999.db"));
-        PSuppliersFrm form(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        PSuppliersFrm form(f.services());
         f.dialogs.expectMessageStartingWith(QString());
         child<QPushButton>(form, "Command1")->click();
         QVERIFY(f.dialogs.allAnswered());
@@ -244,7 +244,7 @@ private slots:
     void prevScreenHidesTheForm()
     {
         ProfilesFixture f;
-        PSuppliersFrm form(f.state, f.dialogs, f.cursor, f.printer, f.clock);
+        PSuppliersFrm form(f.services());
         form.show();
         child<QPushButton>(form, "Command3")->click();
         QVERIFY(form.isHidden());

@@ -16,7 +16,7 @@ class TestProfilesPdf : public QObject {
         ProfilesFixture f;
         QtPrinterDevice printer;
         PdfRun() : printer(f.dir.filePath(QStringLiteral("Reports")), f.clock) {}
-        ProfileServices services() { return {f.state, f.dialogs, f.cursor, printer, f.clock}; }
+        TaskContext services() { return {f.state, f.dialogs, f.clock, f.cursor, printer, {}}; }
     };
 
     // The lines of a page, blanks squeezed, empty lines dropped.

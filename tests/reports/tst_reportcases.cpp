@@ -202,10 +202,10 @@ private slots:
         const QString report = c.value(QStringLiteral("report"));
         if (report == QLatin1String("editcheck")) {
             NoDisplayControls controls;
-            EditCheck check(state, dialogs, cursor, printer, grid, controls);
+            EditCheck check(state, dialogs, cursor, printer, clock, grid, controls);
             QVERIFY(check.RunEditCheck(display ? ReportOutputMode::Display : ReportOutputMode::Print));
         } else if (report == QLatin1String("charts")) {
-            ChartsProfile profile(ProfileServices{state, dialogs, cursor, printer, clock});
+            ChartsProfile profile(TaskContext{state, dialogs, clock, cursor, printer, {}});
             ChartsSelection selection{rowsOption(c.value(QStringLiteral("rows"))),
                                       c.value(QStringLiteral("sort-by-old")) == QLatin1String("yes"),
                                       c.value(QStringLiteral("fund-first"), QStringLiteral("yes")) == QLatin1String("yes")};
@@ -214,7 +214,7 @@ private slots:
             else
                 (void)profile.PrintChartsOfAccounts({codesOption(c.value(QStringLiteral("codes"))), selection, boxes});
         } else if (report == QLatin1String("suppliers")) {
-            SuppliersProfile profile(ProfileServices{state, dialogs, cursor, printer, clock});
+            SuppliersProfile profile(TaskContext{state, dialogs, clock, cursor, printer, {}});
             if (display)
                 profile.FillSuppliersDisplay(grid, nullptr);
             else

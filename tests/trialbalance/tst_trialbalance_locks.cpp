@@ -24,8 +24,7 @@ Message failure(const QString& text) { return Message{text, {}, MessageButtons::
 
 TrialBalanceOutcome pass(TrialBalanceFixture& f, int which, ScriptedDialogs& dialogs, PlainCursor& cursor)
 {
-    f.state.TrialBalancePass = static_cast<std::int16_t>(which);
-    return ComputeTriabalance(f.state, dialogs, cursor);
+    return ComputeTriabalance(f.state, dialogs, cursor, which == 0 ? TransactionFile::Data : TransactionFile::Merged);
 }
 
 QString fileOf(const TrialBalanceFixture& f, int which) { return which == 0 ? f.datn : f.mdan; }

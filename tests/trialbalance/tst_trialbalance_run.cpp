@@ -28,8 +28,7 @@ Message failure(const QString& text) { return Message{text, {}, MessageButtons::
 // The DATN pass alone, answering Yes to its question.
 TrialBalanceOutcome computeData(TrialBalanceFixture& f, ScriptedDialogs& dialogs, PlainCursor& cursor)
 {
-    f.state.TrialBalancePass = 0;
-    return ComputeTriabalance(f.state, dialogs, cursor);
+    return ComputeTriabalance(f.state, dialogs, cursor, TransactionFile::Data);
 }
 
 QStringList onlyMovements(const QStringList& rows)
@@ -205,7 +204,6 @@ private slots:
             "2014051|330499999|N|1|                75",
             "2014051|TTTTTTT|T|T|0",
         }));
-        QCOMPARE(f.state.TrialBalancePass, std::int16_t(1));
     }
 
     void abandonedDataPassStillRunsTheMergedPass()

@@ -1,0 +1,27 @@
+#pragma once
+#include "core/EndProgram.h"
+#include "core/Kov1State.h"
+#include "platform/Clock.h"
+#include "platform/Cursor.h"
+#include "platform/Dialogs.h"
+#include "platform/PrinterDevice.h"
+
+class QWidget;
+
+namespace talvern {
+
+// What the main window, every task form and every report work with: the session's state, the
+// person's dialogs, the clock that dates pages and records, the pointer and the printer. endProgram
+// ends the program through the main window, which then does nothing more; a form that calls it
+// returns at once. Tests hand in recording stand-ins.
+struct TaskContext {
+    Kov1State& state;
+    Dialogs& dialogs;
+    const Clock& clock;
+    Cursor& cursor;
+    PrinterDevice& printer;
+    EndProgram endProgram;
+    QWidget* parent = nullptr;
+};
+
+} // namespace talvern
