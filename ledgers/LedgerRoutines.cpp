@@ -1,4 +1,5 @@
 #include "LedgerRoutines.h"
+#include "GeneralLedger.h"
 #include "JournalVouchers.h"
 #include "StoresIssueListing.h"
 
@@ -9,6 +10,7 @@ void addLedgerRoutines(ReportRoutines& routines)
     (void)routines;
     routines.add(ReportRoutine::PrintJournalVouchers, PrintJournalVouchers);
     routines.add(ReportRoutine::PrintStoresIssueListing, PrintStoresIssueListing);
+    routines.add(ReportRoutine::PrintGeneralLedgerTrialBalance, PrintGeneralLedgerTrialBalance);
 }
 
 } // namespace talvern

@@ -1,0 +1,23 @@
+#pragma once
+#include "ReportRoutines.h"
+#include "report/ReportPageLayout.h"
+#include <functional>
+#include <memory>
+
+namespace talvern {
+
+// How a report's body ended, for RunReportBody.
+enum class BodyEnd {
+    Finished,        // every line went out
+    EndPagePassed,   // the frame stopped the run at the end page
+    Declined,        // the page-width question was answered No
+    NothingToShow,   // the body ended without output (a message said why): the grid stays hidden
+};
+
+// Runs one report body on its frame and tells how the run ended: where the printed output went, that
+// nothing was printed, or the error that stopped it (what was shown or sent before it stays). The
+// frame is released on an error during printing, which ends the job with what was sent.
+ReportOutcome RunReportBody(std::unique_ptr<ReportPageLayout>& layout, PrinterDevice& printer, bool printing,
+                            const std::function<BodyEnd()>& body);
+
+} // namespace talvern

@@ -1,0 +1,395 @@
+#include "GeneralLedger.h"
+#include "ChartTitles.h"
+#include "LedgerAmounts.h"
+#include "LedgerTitleWrap.h"
+#include "core/db/Connection.h"
+#include "core/db/Statement.h"
+#include "dailyproofs/DetailLine.h"
+#include "dailyproofs/ReportRun.h"
+#include "trialbalance/AmountText.h"
+#include <array>
+#include <optional>
+
+namespace talvern {
+
+namespace {
+
+constexpr int LeftMargin = 300;
+constexpr int TopMargin = 400;
+constexpr int BottomReserve = 1400;
+constexpr int ColumnGap = 60;
+constexpr std::array<int, 6> ColumnChars{10, 41, 22, 17, 17, 22};
+constexpr int DisplayTitleChars = 50;
+const QString HeaderBreak = QStringLiteral("\r\n");
+const QString ControlCode = QStringLiteral("TTTTTTT");
+const QString MissingTitle = QStringLiteral("*******");
+const QString SummaryLabel = QStringLiteral("Summary Total for Chart Classes 12, 13 & 14");
+
+const std::array<QString, 10> RecordTypeTitles{
+    QString(),
+    QStringLiteral("Record Type 1 - Cheque payment"),
+    QStringLiteral("Record Type 2 - Wages"),
+    QStringLiteral("Record Type 3 - Salaries"),
+    QStringLiteral("Record Type 4 - Stores Issues"),
+    QStringLiteral("Record Type 5 - Journal Voucher"),
+    QStringLiteral("Record Type 6 - "),
+    QStringLiteral("Record Type 7 - Cheque payment"),
+    QStringLiteral("Record Type 8 - "),
+    QStringLiteral("Record Type 9 - Cash Receipts"),
+};
+
+// One line of an account's block: cells 1 to 6 (code, title or label, previous balance, debit,
+// credit, new balance); cell 0 is not used.
+using LineCells = std::array<QString, 7>;
+
+int digitOf(const QString& kind)
+{
+    if (kind.size() == 1 && kind[0] >= QLatin1Char('0') && kind[0] <= QLatin1Char('9'))
+        return kind[0].digitValue();
+    return -1;
+}
+
+class GeneralLedger {
+public:
+    GeneralLedger(const ReportSelection& selection, const ReportServices& services)
+        : selection_(selection), services_(services),
+          layout_(std::make_unique<ReportPageLayout>(services.printer, services.dialogs, services.cursor,
+                                                     services.state, services.clock)),
+          wrap_(services.printer)
+    {
+    }
+
+    ReportOutcome Run()
+    {
+        return RunReportBody(layout_, services_.printer, printing(), [this] { return body(); });
+    }
+
+private:
+    bool printing() const { return selection_.OutputMode == ReportOutputMode::Print; }
+    BodyEnd body();
+    bool setUpPrinter();
+    void setUpGrid();
+    void placeCaptions(ReportPageLayout& l);
+    void emptyPeriodMessages();
+
+    // The walk.
+    [[nodiscard]] bool row(const QString& code, const QString& kind, const QString& side, Currency amount);
+    void startAccount(const QString& code);
+    void lookUpChartTitle(const QString& code);
+    void closeRecordType();
+    [[nodiscard]] bool outputAccountLines();
+    [[nodiscard]] bool outputLedgerTotals();
+    LineCells& addLine()
+    {
+        block_.append(LineCells{});
+        return block_.last();
+    }
+
+    const ReportSelection& selection_;
+    const ReportServices& services_;
+    std::unique_ptr<ReportPageLayout> layout_;
+    LedgerTitleWrap wrap_;
+    std::optional<ChartTitles> titles_;
+    std::array<int, 6> widths_{};
+    QList<int> textX_;   // where each cell is printed
+    int titleWidth_ = 0; // the wrap width of the title column
+
+    // State of the walk.
+    QList<LineCells> block_;
+    bool inAccount_ = false;
+    QString account_;
+    bool controlRowReached_ = false;
+    Currency opening_;
+    qsizetype balanceLine_ = -1;  // index in block_, -1 until the balance line opens
+    QString previousKey_;
+    int pendingType_ = 0;  // the record type being collected, 0 for none
+    Currency typeDebit_;
+    Currency typeCredit_;
+    std::array<Currency, 5> totals_{};  // 1 previous balances, 2 debits, 3 credits, 4 new balances
+    Currency checkOpening_, checkDebit_, checkCredit_, checkClosing_;
+};
+
+BodyEnd GeneralLedger::body()
+{
+    PrinterDevice& printer = services_.printer;
+    // The report font and landscape are the printer's in either mode: the titles are wrapped with it.
+    printer.setFontName(QStringLiteral("Courier New"));
+    printer.setOrientation(PageOrientation::Landscape);
+    if (printing()) {
+        if (!setUpPrinter())
+            return BodyEnd::Declined;
+    } else {
+        setUpGrid();
+    }
+
+    const Kov1State& state = services_.state;
+    const qint64 periodKey =
+        (qint64(state.ProcessYear) * 100 + state.ProcessMonth.toInt()) * 10 + state.RunNo;
+    auto connection = db::Connection::open(selection_.ReportDatabase);
+    auto query = connection->prepare(QStringLiteral("SELECT ChartCd_T, RecType_T, DrCr_T, Amount_T FROM TriaBalance"
+                                                    " WHERE ProcessDate_T = ? ORDER BY ChartCd_T, RecType_T"));
+    query->bind(1, std::int64_t(periodKey));
+    if (!query->step()) {
+        emptyPeriodMessages();
+        return BodyEnd::NothingToShow;
+    }
+    titles_.emplace(state.MainDbPath);
+    do {
+        const QByteArrayView amount = query->columnUtf8(3);
+        if (!row(query->columnText(0), query->columnText(1), query->columnText(2),
+                 trialbalance::readAmountText(std::string_view(amount.data(), std::size_t(amount.size())))))
+            return BodyEnd::EndPagePassed;
+        if (controlRowReached_)
+            break;
+    } while (query->step());
+
+    if (!controlRowReached_) {
+        closeRecordType();
+        if (!account_.trimmed().isEmpty() && !outputAccountLines())
+            return BodyEnd::EndPagePassed;
+    }
+    return outputLedgerTotals() ? BodyEnd::Finished : BodyEnd::EndPagePassed;
+}
+
+void GeneralLedger::emptyPeriodMessages()
+{
+    const Kov1State& s = services_.state;
+    const QString period = QString::number(s.ProcessYear) + QLatin1Char('/') + s.ProcessMonth + QStringLiteral(", Run ")
+                           + QString::number(s.RunNo);
+    const QString noRows = QStringLiteral("No TriaBalance Records Found for the selected Year/month:- ") + period;
+    services_.dialogs.ask(Message{noRows, QString(), MessageButtons::Ok, MessageIcon::None});
+    services_.dialogs.ask(Message{QStringLiteral("You are required to run the TriaBalance for Year/month:- ") + period
+                                      + QStringLiteral(" to proceed"),
+                                  QString(), MessageButtons::Ok, MessageIcon::None});
+}
+
+bool GeneralLedger::setUpPrinter()
+{
+    ReportPageLayout& l = *layout_;
+    l.FontName = QStringLiteral("Courier New");
+    l.LandscapeA4 = true;
+    l.BodyFontSize = selection_.FontSize;
+    l.LeftMargin = LeftMargin;
+    l.TopMargin = TopMargin;
+    l.BottomReserve = BottomReserve;
+    l.ColumnGap = ColumnGap;
+    l.HeadingSpacing = 10;
+    l.WidthWarning = WidthWarningVariant::YesNo;
+    l.ReportCode = selection_.ReportCode;
+    l.StartPage = selection_.StartPage;
+    l.EndPage = selection_.EndPage;
+    ReportHeading& h = l.Heading;
+    h.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
+    h.DateText = selection_.ReportDate;
+    h.Title = selection_.ReportTitle;
+    h.TitleSizeStep = 0;
+    h.PageTextOffset = 600;
+    h.ReportCodeOffset = 500;
+    h.CaptionsUnderlined = true;
+    h.Captions = [this](ReportPageLayout& layout) { placeCaptions(layout); };
+
+    l.SetUpReportPrinter();
+    QList<int> widths;
+    int required = 0;
+    for (std::size_t c = 0; c < ColumnChars.size(); ++c) {
+        widths_[c] = l.RunWidth(QLatin1Char('X'), ColumnChars[c]);
+        widths.append(widths_[c]);
+        required += widths_[c];
+    }
+    titleWidth_ = widths_[1];
+    l.RequiredWidth = required + 5 * ColumnGap;
+    // The right-hand heading texts line up on the amount columns, without the code column.
+    l.RightEdge = LeftMargin + required - widths_[0];
+    for (int x : l.ColumnBaseX(widths))
+        textX_.append(x + ColumnGap);
+    return l.CheckReportWidth();
+}
+
+void GeneralLedger::placeCaptions(ReportPageLayout& l)
+{
+    // Captions one line below the title, underlined; the body starts one empty line below them.
+    l.MoveDown();
+    const QList<int> base = l.ColumnBaseX(QList<int>(widths_.begin(), widths_.end()));
+    l.PlaceText(base[0], QStringLiteral("Chart Cd"));
+    l.PlaceText(base[1] + 2000, QStringLiteral("Chart Title"));
+    l.PlaceText(base[2] + 200, QStringLiteral("Previous Balance"));
+    l.PlaceText(base[3] + 1000, QStringLiteral("Debit"));
+    l.PlaceText(base[4] + 1000, QStringLiteral("Credit"));
+    l.PlaceText(base[5] + 800, QStringLiteral("Ending Balance"));
+    l.MoveDown();
+}
+
+void GeneralLedger::setUpGrid()
+{
+    ReportPageLayout& l = *layout_;
+    l.SetDisplay(services_.grid, &services_.controls);
+    l.ReportCode = selection_.ReportCode;
+    l.DisplayCaption = QStringLiteral("Report Code:- ") + selection_.ReportCode.toUpper() + QStringLiteral("     ")
+                       + selection_.ReportTitle;
+    l.GridColumns = {{QStringLiteral("Chart") + HeaderBreak + QStringLiteral("Code"), 1000},
+                     {QStringLiteral("Chart Title"), 5000},
+                     {QStringLiteral("Prev. Balance"), 2400},
+                     {QStringLiteral("Debit"), 2000},
+                     {QStringLiteral("Credit"), 2000},
+                     {QStringLiteral("New Balance"), 2400}};
+    l.GridHeaderHeight = 600;
+    l.SetUpReportGrid();
+    // The title column is as wide on screen as 50 "X" of the screen's own font.
+    titleWidth_ = selection_.FormXRunWidth ? selection_.FormXRunWidth(DisplayTitleChars)
+                                           : l.RunWidth(QLatin1Char('X'), DisplayTitleChars);
+}
+
+bool GeneralLedger::row(const QString& code, const QString& kind, const QString& side, Currency amount)
+{
+    // A new account: the one before goes out with its last record-type line.
+    if (!inAccount_ || code != account_) {
+        closeRecordType();
+        if (inAccount_ && !account_.trimmed().isEmpty() && !outputAccountLines())
+            return false;
+        startAccount(code);
+        if (code == ControlCode && kind == QLatin1String("T")) {
+            controlRowReached_ = true;
+            return true;
+        }
+    }
+
+    if (kind == QLatin1String("0"))
+        checkOpening_ += amount;
+    else if (kind == QLatin1String("D"))
+        checkDebit_ += amount;
+    else if (kind == QLatin1String("C"))
+        checkCredit_ += amount;
+    else if (kind == QLatin1String("N"))
+        checkClosing_ += amount;
+
+    if (kind == QLatin1String("0")) {
+        block_.last()[3] = BalanceColumn(amount);
+        opening_ = amount;
+    }
+
+    const QString key = code + kind;
+    if (key != previousKey_) {
+        closeRecordType();
+        previousKey_ = key;
+    }
+
+    const int digit = digitOf(kind);
+    if (digit < 0) {
+        if (balanceLine_ < 0) {
+            addLine()[3] = BalanceColumn(opening_);
+            balanceLine_ = block_.size() - 1;
+            totals_[1] += opening_;
+        }
+        LineCells& balance = block_[balanceLine_];
+        if (kind == QLatin1String("D")) {
+            balance[4] = MovementColumn(amount);
+            totals_[2] += amount;
+        } else if (kind == QLatin1String("C")) {
+            balance[5] = MovementColumn(amount);
+            totals_[3] += amount;
+        } else if (kind == QLatin1String("N")) {
+            balance[6] = BalanceColumn(amount);
+            totals_[4] += amount;
+        } else if (kind == QLatin1String("P")) {
+            LineCells& summary = addLine();
+            summary[2] = SummaryLabel;
+            summary[6] = BalanceColumn(amount);
+        }
+    } else if (digit > 0) {
+        // Every row of the type and side counts: a code reached by two summarising passes has a row
+        // from each.
+        pendingType_ = digit;
+        if (side == QLatin1String("1"))
+            typeCredit_ += amount;
+        else
+            typeDebit_ += amount;
+    }
+    return true;
+}
+
+void GeneralLedger::startAccount(const QString& code)
+{
+    block_.clear();
+    lookUpChartTitle(code);
+    inAccount_ = true;
+    account_ = code;
+    balanceLine_ = -1;
+    opening_ = Currency();
+}
+
+void GeneralLedger::lookUpChartTitle(const QString& code)
+{
+    const std::optional<QString> title = titles_->find(code.trimmed());
+    if (!title) {
+        LineCells& line = addLine();
+        line[1] = code;
+        line[2] = MissingTitle;
+        return;
+    }
+    int count = 0;
+    if (printing())
+        wrap_.WrapTextToPrinterWidth(titleWidth_, count, title->trimmed());
+    else
+        wrap_.WrapTextToWidth(titleWidth_, count, title->trimmed());
+    const QStringList& lines = wrap_.WrappedLines();
+    for (int r = 1; r <= count; ++r)
+        addLine()[2] = lines[r];
+    block_.first()[1] = code;
+}
+
+void GeneralLedger::closeRecordType()
+{
+    if (pendingType_ == 0)
+        return;
+    LineCells& line = addLine();
+    line[2] = QStringLiteral("    ") + RecordTypeTitles[std::size_t(pendingType_)];
+    line[4] = MovementColumn(typeDebit_);
+    line[5] = MovementColumn(typeCredit_);
+    pendingType_ = 0;
+    typeDebit_ = Currency();
+    typeCredit_ = Currency();
+}
+
+bool GeneralLedger::outputAccountLines()
+{
+    QList<int> x(6);
+    for (const LineCells& line : block_) {
+        // Empty cells print nothing; the grid still receives them.
+        for (int c = 0; c < 6; ++c)
+            x[c] = line[std::size_t(c) + 1].isEmpty() ? ReportPageLayout::GridOnly : textX_.value(c);
+        if (!layout_->OutputLine(x, QStringList(line.begin() + 1, line.end())))
+            return false;
+    }
+    return true;
+}
+
+bool GeneralLedger::outputLedgerTotals()
+{
+    const QStringList total{BalanceColumn(totals_[1]), MovementColumn(totals_[2]), MovementColumn(totals_[3]),
+                            BalanceColumn(totals_[4])};
+    if (printing()) {
+        // One empty line, then TOTAL inside the title column; no CHECK TOTAL on paper.
+        const QList<int> x{textX_[2] - ColumnGap - 2000, textX_[2], textX_[3], textX_[4], textX_[5]};
+        return layout_->OutputLine(x, QStringList{QStringLiteral("TOTAL")} + total,
+                                   ReportPageLayout::LineFeed::HeadingFirst, 2);
+    }
+    auto balanceCheck = [](Currency sum) {
+        const bool debit = sum < Currency();
+        return AmountColumn(debit ? -sum : sum) + (debit ? QStringLiteral(" DR") : QStringLiteral(" CR"));
+    };
+    layout_->AddReportGridRow();
+    layout_->AddReportGridRow(QStringList{QString(), QStringLiteral("TOTAL")} + total);
+    layout_->AddReportGridRow({QString(), QStringLiteral("CHECK TOTAL"), balanceCheck(checkOpening_),
+                               AmountColumn(checkDebit_) + QStringLiteral(" DR"),
+                               AmountColumn(checkCredit_) + QStringLiteral(" CR"), balanceCheck(checkClosing_)});
+    return true;
+}
+
+} // namespace
+
+ReportOutcome PrintGeneralLedgerTrialBalance(const ReportSelection& selection, const ReportServices& services)
+{
+    return GeneralLedger(selection, services).Run();
+}
+
+} // namespace talvern

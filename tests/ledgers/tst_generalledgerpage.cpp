@@ -1,0 +1,92 @@
+#include "GeneralLedgerRun.h"
+#include "ledgers/GeneralLedger.h"
+#include "platform/qt/QtPrinterDevice.h"
+#include "tests/platform/PdfProbe.h"
+#include <QFile>
+#include <QtTest>
+
+using namespace talvern;
+
+namespace {
+
+QString expectedFile() { return QStringLiteral(TALVERN_SOURCE_DIR "/tests/ledgers/golden/kov10-worked-example.txt"); }
+
+QStringList fileLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// An account's rows with an opening debit balance, a debit and a credit record type, and its closing rows.
+void workedExample(GeneralLedgerRun& r)
+{
+    r.addRows({"118004070|0| |-1500", "118004070|1| |200", "118004070|5|1|50", "118004070|C|1|50",
+               "118004070|D| |200", "118004070|N| |-1650", "TTTTTTT|T|T|0"});
+    r.addCharts({{"118004070", "WAGES AND SALARIES"}});
+    r.selection.ReportDate = QStringLiteral("31/03/2024");
+}
+
+} // namespace
+
+// KOV10's whole first page: every text with its place and style against an expected file, and the
+// same run printed through the Qt printer to PDF and read back.
+class TestGeneralLedgerPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedExamplePage()
+    {
+        GeneralLedgerRun r;
+        workedExample(r);
+        QCOMPARE(PrintGeneralLedgerTrialBalance(r.selection, r.services()).Ending, ReportOutcome::End::Printed);
+        QStringList got;
+        for (const auto& t : r.printer.textsOn(1))
+            got << QStringLiteral("%1 %2 %3 %4")
+                       .arg(t.y, 5)
+                       .arg(t.x, 5)
+                       .arg(t.underline ? QLatin1Char('U') : QLatin1Char('-'))
+                       .arg(t.text);
+        const QStringList expected = fileLines(expectedFile());
+        QVERIFY2(!expected.isEmpty(), "the expected page is missing or empty");
+        if (got != expected)
+            qWarning().noquote() << "printed:\n" + got.join(QLatin1Char('\n'));
+        QCOMPARE(got, expected);
+        QCOMPARE(r.printer.textsOn(1).first().fontName, QStringLiteral("Courier New"));
+        QVERIFY(r.printer.textsOn(1).first().bold);
+        QCOMPARE(r.printer.textsOn(1).first().orientation, PageOrientation::Landscape);
+    }
+
+    void workedExampleAsPdf()
+    {
+        GeneralLedgerRun r;
+        workedExample(r);
+        QtPrinterDevice pdfPrinter{r.dir.filePath(QStringLiteral("Reports")), r.clock};
+        const ReportOutcome outcome = PrintGeneralLedgerTrialBalance(
+            r.selection, ReportServices{r.state, r.dialogs, r.cursor, pdfPrinter, r.clock, r.grid, r.controls});
+        QCOMPARE(outcome.Ending, ReportOutcome::End::Printed);
+        QCOMPARE(pdfprobe::pageCount(outcome.Output), 1);
+        QStringList lines;
+        for (const QString& text : pdfprobe::pageText(outcome.Output, 1).split(QLatin1Char('\n')))
+            if (!text.trimmed().isEmpty())
+                lines << text.simplified();
+        const QStringList expected{
+            "Zovuderu Daroda TENURO KESANDE UNIVERSITY Page 1",
+            "31/03/2024 TALVERN SYSTEM (KOV) KOV10",
+            "Detailed General Ledger - Trial Balance -- MARCH 2024",
+            "Chart Cd Chart Title Previous Balance Debit Credit Ending Balance",
+            "118004070 WAGES AND SALARIES 1,500.00 DR",
+            "Record Type 1 - Cheque payment 200.00 0.00",
+            "Record Type 5 - Journal Voucher 0.00 50.00",
+            "1,500.00 DR 200.00 50.00 1,650.00 DR",
+            "TOTAL 1,500.00 DR 200.00 50.00 1,650.00 DR"};
+        QCOMPARE(lines, expected);
+    }
+};
+
+QTEST_MAIN(TestGeneralLedgerPage)
+#include "tst_generalledgerpage.moc"
