@@ -13,6 +13,9 @@ public:
     virtual void showReportDisplay(const QString& caption) = 0;
     // The selection controls come back: "&Close Display" hidden, the run and return buttons shown.
     virtual void closeReportDisplay() = 0;
+    // The fund and budget display hides the chart-title break box as well; it stays hidden after the
+    // display closes, until the report is chosen again.
+    virtual void hideChartTitleBreak() {}
 };
 
 } // namespace talvern

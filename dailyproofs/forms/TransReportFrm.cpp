@@ -287,6 +287,8 @@ void TransReportFrm::showReportDisplay(const QString& caption)
     setWindowTitle(caption);
 }
 
+void TransReportFrm::hideChartTitleBreak() { Check2->hide(); }
+
 void TransReportFrm::closeReportDisplay()
 {
     Command1->hide();

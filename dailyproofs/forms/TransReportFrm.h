@@ -50,6 +50,7 @@ private:
     // ReportDisplayControls
     void showReportDisplay(const QString& caption) override;
     void closeReportDisplay() override;
+    void hideChartTitleBreak() override;
 
     const Kov1State& state_;
     Dialogs& dialogs_;

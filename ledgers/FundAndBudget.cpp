@@ -1,0 +1,365 @@
+#include "FundAndBudget.h"
+#include "ChartTitles.h"
+#include "LedgerTitleWrap.h"
+#include "core/db/Connection.h"
+#include "core/db/Statement.h"
+#include "dailyproofs/ReportRun.h"
+#include "report/ColumnText.h"
+#include "report/ReportDisplayControls.h"
+#include "trialbalance/AmountText.h"
+#include "trialbalance/Period.h"
+#include <array>
+#include <optional>
+
+namespace talvern {
+
+namespace {
+
+constexpr int LeftMargin = 500;
+constexpr int TopMargin = 400;
+constexpr int BottomReserve = 1600;
+constexpr int ColumnGap = 60;
+// The Loc No column holds the 7 characters of RecPos, which a column of 6 would run into the voucher number.
+constexpr int CodeChars = 9, TitleChars = 36, AmountChars = 22, LocChars = 7, DetailChars = 112;
+constexpr int GridSplit = 64;
+const QString HeaderBreak = QStringLiteral("\r\n");
+const QString NoAccount = QStringLiteral("**");
+const QString MissingTitle = QStringLiteral("*******");
+const QString Banner =
+    QStringLiteral("<----------------------  C L O S I N G  A M O U N T  ---------------------->");
+const QString Caption1 = QStringLiteral(" VCR  BK CHEQ  R                                   DR     PAYEE'S      "
+                                        "PARTICULARS OF PAYMENT   BT S C");
+const QString Caption2 = QStringLiteral(" NO   CD  NO   T  DATE              AMOUNT         CR      NAMES       "
+                                        "<LPO> <INV > <SRV> <SUP> NO N N");
+
+QString withoutTrailingBlanks(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+QString voucherTag(const AccountVoucher& v, AccountKind kind)
+{
+    const QString credit = QStringLiteral("CR 1  ");
+    if (kind == AccountKind::Inventory && v.RecType == QLatin1String("4"))
+        return credit;
+    static const QStringList bankSide{"1", "2", "3", "6", "7", "9"};
+    if (kind == AccountKind::Bank && bankSide.contains(v.RecType))
+        return v.DRCR == QLatin1String("1") ? QStringLiteral("DR    ") : credit;
+    return DetailTag(v.DRCR);
+}
+
+// One block line: cells 1 to 6 (code, title line, last month, this month, a year ago, end last year).
+using BlockLine = std::array<QString, 7>;
+
+class FundAndBudget {
+public:
+    FundAndBudget(const ReportSelection& selection, const ReportServices& services)
+        : selection_(selection), services_(services),
+          layout_(std::make_unique<ReportPageLayout>(services.printer, services.dialogs, services.cursor,
+                                                     services.state, services.clock)),
+          wrap_(services.printer)
+    {
+    }
+
+    ReportOutcome Run()
+    {
+        return RunReportBody(layout_, services_.printer, printing(), [this] { return body(); });
+    }
+
+private:
+    bool printing() const { return selection_.OutputMode == ReportOutputMode::Print; }
+    BodyEnd body();
+    bool setUpPrinter();
+    void setUpGrid();
+    void placeCaptions(ReportPageLayout& l);
+    void startAccount(const QString& code);
+    [[nodiscard]] bool printAccountBlock();
+    [[nodiscard]] bool listAccountVouchers();
+    [[nodiscard]] bool outputVoucherLine(const AccountVoucher& v, AccountKind kind, QString& previousClass);
+    [[nodiscard]] bool printObjectClassTitle(const QString& objectClass);
+    [[nodiscard]] bool headingWhenDue() { return !layout_->PageHeadingDue() || layout_->PrintPageHeading(); }
+
+    const ReportSelection& selection_;
+    const ReportServices& services_;
+    std::unique_ptr<ReportPageLayout> layout_;
+    LedgerTitleWrap wrap_;
+    std::optional<ChartTitles> titles_;
+    std::optional<MonthVouchers> vouchers_;
+    bool newPagePerAccount_ = true;
+    int wrapWidth_ = 0;
+    int codeX_ = 0, titleX_ = 0;
+    std::array<int, 4> amountX_{};
+    int locWidth_ = 0, detailWidth_ = 0;
+
+    QString account_ = NoAccount;
+    QList<BlockLine> block_;  // one line per title line
+};
+
+BodyEnd FundAndBudget::body()
+{
+    PrinterDevice& printer = services_.printer;
+    // The report font and landscape are the printer's in either mode: the titles are wrapped with it.
+    printer.setFontName(QStringLiteral("Courier New"));
+    printer.setOrientation(PageOrientation::Landscape);
+    newPagePerAccount_ = selection_.Check2;
+    const Kov1State& state = services_.state;
+    const qint64 current = trialbalance::currentPeriod(state).key();
+    const qint64 previous = trialbalance::previousPeriod(state).key();
+    if (printing()) {
+        if (!setUpPrinter())
+            return BodyEnd::Declined;
+    } else {
+        setUpGrid();
+    }
+
+    titles_.emplace(state.MainDbPath);
+    vouchers_.emplace(selection_.ReportDatabase, state);
+    auto connection = db::Connection::open(selection_.ReportDatabase);
+    auto query = connection->prepare(QStringLiteral(
+        "SELECT ChartCd_T, ProcessDate_T, Amount_T FROM TriaBalance WHERE RecType_T = 'N'"
+        " AND (ProcessDate_T = ? OR ProcessDate_T = ?) ORDER BY ChartCd_T, ProcessDate_T"));
+    query->bind(1, std::int64_t(previous));
+    query->bind(2, std::int64_t(current));
+    while (query->step()) {
+        const QString code = query->columnText(0);
+        if (code != account_) {
+            if (account_ != NoAccount && (!printAccountBlock() || !listAccountVouchers()))
+                return BodyEnd::EndPagePassed;
+            startAccount(code);
+        }
+        const QByteArrayView text = query->columnUtf8(2);
+        const QString amount =
+            ClosingAmountText(trialbalance::readAmountText(std::string_view(text.data(), std::size_t(text.size()))));
+        const qint64 key = query->columnInt64(1);
+        if (key == previous)
+            block_.last()[3] = amount;
+        if (key == current)
+            block_.last()[4] = amount;
+    }
+    // The last account; with no closing row at all, an empty block.
+    if (!printAccountBlock() || !listAccountVouchers())
+        return BodyEnd::EndPagePassed;
+    return BodyEnd::Finished;
+}
+
+bool FundAndBudget::setUpPrinter()
+{
+    ReportPageLayout& l = *layout_;
+    l.FontName = QStringLiteral("Courier New");
+    l.LandscapeA4 = true;
+    l.BodyFontSize = selection_.FontSize;
+    l.LeftMargin = LeftMargin;
+    l.TopMargin = TopMargin;
+    l.BottomReserve = BottomReserve;
+    l.ColumnGap = ColumnGap;
+    l.HeadingSpacing = 10;
+    l.WidthWarning = WidthWarningVariant::YesNo;
+    l.ReportCode = selection_.ReportCode;
+    l.StartPage = selection_.StartPage;
+    l.EndPage = selection_.EndPage;
+    ReportHeading& h = l.Heading;
+    h.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
+    h.DateText = selection_.ReportDate;
+    h.Title = selection_.ReportTitle;
+    h.TitleCentredOn = selection_.ReportTitle.toUpper();
+    h.TitleSizeStep = 0;
+    h.PageTextOffset = 1000;
+    h.ReportCodeOffset = 500;
+    h.CaptionsUnderlined = false;
+    h.Captions = [this](ReportPageLayout& layout) { placeCaptions(layout); };
+
+    l.SetUpReportPrinter();
+    const int codeWidth = l.RunWidth(QLatin1Char('X'), CodeChars);
+    const int amountWidth = l.RunWidth(QLatin1Char('X'), AmountChars);
+    wrapWidth_ = l.RunWidth(QLatin1Char('X'), TitleChars);
+    locWidth_ = l.RunWidth(QLatin1Char('X'), LocChars);
+    detailWidth_ = l.RunWidth(QLatin1Char('X'), DetailChars);
+    codeX_ = LeftMargin;
+    titleX_ = codeX_ + codeWidth + ColumnGap;
+    amountX_[0] = titleX_ + wrapWidth_ + ColumnGap;
+    for (std::size_t c = 1; c < amountX_.size(); ++c)
+        amountX_[c] = amountX_[c - 1] + amountWidth + ColumnGap;
+    l.RequiredWidth = locWidth_ + ColumnGap + detailWidth_ + ColumnGap;
+    l.RightEdge = LeftMargin + detailWidth_;
+    return l.CheckReportWidth();
+}
+
+void FundAndBudget::placeCaptions(ReportPageLayout& l)
+{
+    const int detailTextX = LeftMargin + locWidth_ + 2 * ColumnGap;
+    l.MoveDown(2);  // an empty line under the title
+    l.PlaceText(LeftMargin, QStringLiteral("Loc"));
+    l.PlaceText(detailTextX, Caption1);
+    l.SetUnderline(true);
+    l.MoveDown();
+    l.PlaceText(LeftMargin, QStringLiteral("No"));
+    l.PlaceText(detailTextX, Caption2);
+    l.MoveDown();
+}
+
+void FundAndBudget::setUpGrid()
+{
+    ReportPageLayout& l = *layout_;
+    l.SetDisplay(services_.grid, &services_.controls);
+    l.ReportCode = selection_.ReportCode;
+    l.DisplayCaption = QStringLiteral("Report Code:- ") + selection_.ReportCode.toUpper() + QStringLiteral("     ")
+                       + selection_.ReportTitle;
+    l.GridColumns = {{QStringLiteral("Loc") + HeaderBreak + QStringLiteral("No"), 700},
+                     {Caption1.left(GridSplit) + HeaderBreak + Caption2.left(GridSplit), 6800},
+                     {Caption1.mid(GridSplit) + HeaderBreak + Caption2.mid(GridSplit), 5500}};
+    l.GridHeaderHeight = 600;
+    l.SetUpReportGrid();
+    services_.grid.setCols(4);  // the fourth column is never filled and keeps its width
+    services_.controls.hideChartTitleBreak();
+    // The title column is as wide on screen as 36 "X" of the screen's own font.
+    wrapWidth_ = selection_.FormXRunWidth ? selection_.FormXRunWidth(TitleChars)
+                                          : l.RunWidth(QLatin1Char('X'), TitleChars);
+}
+
+void FundAndBudget::startAccount(const QString& code)
+{
+    block_.clear();
+    const std::optional<QString> title = titles_->find(withoutTrailingBlanks(code));
+    if (!title) {
+        block_.append(BlockLine{});
+        block_.last()[2] = MissingTitle;
+    } else {
+        int count = 0;
+        if (printing())
+            wrap_.WrapTextToPrinterWidth(wrapWidth_, count, title->trimmed());
+        else
+            wrap_.WrapTextToWidth(wrapWidth_, count, title->trimmed());
+        for (int r = 1; r <= count; ++r) {
+            block_.append(BlockLine{});
+            block_.last()[2] = wrap_.WrappedLines()[r];
+        }
+    }
+    block_.first()[1] = code;
+    account_ = code;
+}
+
+bool FundAndBudget::printAccountBlock()
+{
+    ReportPageLayout& l = *layout_;
+    if (!printing()) {
+        for (qsizetype r = 0; r < block_.size(); ++r) {
+            const BlockLine& line = block_[r];
+            QStringList cells{line[1], line[2]};
+            if (r + 1 == block_.size())
+                cells << QStringList{line[3], line[4], line[5], line[6]}.join(QStringLiteral("  "));
+            l.AddReportGridRow(cells);
+        }
+        l.AddReportGridRow();
+        return true;
+    }
+    if (newPagePerAccount_ || l.PageNo() == 0 || l.LineY() >= l.PageBottom() * 3.0 / 4.0) {
+        if (!l.PrintPageHeading())
+            return false;
+    } else {
+        l.MoveDown(2);
+    }
+    l.SetUnderline(false);
+    l.PlaceText(amountX_[0], Banner);
+    l.MoveDown();
+    l.SetUnderline(true);
+    l.PlaceText(codeX_, QStringLiteral("Chart Cd"));
+    l.PlaceText(titleX_ + 1000, QStringLiteral("Chart Title"));
+    l.PlaceText(amountX_[0], QStringLiteral("Last Month"));
+    l.PlaceText(amountX_[1], QStringLiteral("This Month"));
+    l.PlaceText(amountX_[2], QStringLiteral("A Year Ago"));
+    l.PlaceText(amountX_[3], QStringLiteral("End Last Year"));
+    l.SetUnderline(false);
+    l.MoveDown();
+    for (qsizetype r = 0; r < block_.size(); ++r) {
+        const BlockLine& line = block_[r];
+        if (!line[1].isEmpty())
+            l.PlaceText(codeX_, line[1]);
+        l.PlaceText(titleX_, line[2]);
+        if (r + 1 == block_.size())
+            for (std::size_t c = 0; c < amountX_.size(); ++c)
+                if (!line[c + 3].isEmpty())
+                    l.PlaceText(amountX_[c], line[c + 3]);
+        l.MoveDown();
+    }
+    return true;
+}
+
+bool FundAndBudget::listAccountVouchers()
+{
+    const QString key = withoutTrailingBlanks(account_);
+    const AccountKind kind = accountKindOf(key);
+    QString previousClass = NoAccount;
+    for (const AccountVoucher& v : vouchers_->forAccount(key))
+        if (!outputVoucherLine(v, kind, previousClass))
+            return false;
+    return true;
+}
+
+bool FundAndBudget::outputVoucherLine(const AccountVoucher& v, AccountKind kind, QString& previousClass)
+{
+    if (printing() && !headingWhenDue())
+        return false;
+    if (v.ObjClass != previousClass) {
+        if (!printObjectClassTitle(v.ObjClass))
+            return false;
+        previousClass = v.ObjClass;
+    }
+    const QString line = BuildFundVoucherLine(v, kind);
+    ReportPageLayout& l = *layout_;
+    if (!printing()) {
+        l.AddReportGridRow({v.RecPos, line.left(GridSplit), line.mid(GridSplit)});
+        return true;
+    }
+    l.MoveDown();
+    l.PlaceText(LeftMargin + ColumnGap, v.RecPos);
+    l.PlaceText(LeftMargin + locWidth_ + 2 * ColumnGap, line);
+    return true;
+}
+
+bool FundAndBudget::printObjectClassTitle(const QString& objectClass)
+{
+    const QString text = objectClass + QStringLiteral(" - ")
+                         + titles_->find(QStringLiteral("  .  ") + objectClass).value_or(QString());
+    ReportPageLayout& l = *layout_;
+    if (!printing()) {
+        l.AddReportGridRow();
+        l.AddReportGridRow({QString(), text});
+        l.AddReportGridRow();
+        return true;
+    }
+    if (!headingWhenDue())
+        return false;
+    l.MoveDown();
+    l.PlaceText(LeftMargin + ColumnGap, text);
+    l.MoveDown();
+    return true;
+}
+
+} // namespace
+
+QString ClosingAmountText(Currency amount)
+{
+    if (amount > Currency())
+        return amount.toGrouped() + QStringLiteral(" CR");
+    if (amount < Currency())
+        return (-amount).toGrouped() + QStringLiteral(" DR");
+    return amount.toGrouped();
+}
+
+QString BuildFundVoucherLine(const AccountVoucher& v, AccountKind kind)
+{
+    const QChar blank = QLatin1Char(' ');
+    return padOrCut(v.VoucherNo, 5) + blank + padOrCut(v.BankCode, 2) + blank + padOrCut(v.ChequeNo, 5) + blank
+           + padOrCut(v.RecType, 1) + blank + padOrCut(DetailDate(v.ProcessDate), 10) + blank + AmountColumn(v.Amount)
+           + blank + voucherTag(v, kind) + padOrCut(v.OtherFields, 16) + blank + PaymentTail(v);
+}
+
+ReportOutcome PrintFundAndBudget(const ReportSelection& selection, const ReportServices& services)
+{
+    return FundAndBudget(selection, services).Run();
+}
+
+} // namespace talvern

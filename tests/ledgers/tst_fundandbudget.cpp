@@ -1,0 +1,271 @@
+#include "FundBudgetRun.h"
+#include "ledgers/FundAndBudget.h"
+#include <QtTest>
+#include <algorithm>
+
+using namespace talvern;
+
+namespace {
+
+const QString Banner =
+    QStringLiteral("<----------------------  C L O S I N G  A M O U N T  ---------------------->");
+const QString BlockCaptions = QStringLiteral("Chart Cd|Chart Title|Last Month|This Month|A Year Ago|End Last Year");
+const QString EmptyRow = QStringLiteral("|||");
+
+QMap<QString, QString> chartsOf(const QStringList& charts)
+{
+    QMap<QString, QString> titles;
+    for (const QString& chart : charts)
+        titles.insert(chart.section(QLatin1Char('='), 0, 0), chart.section(QLatin1Char('='), 1));
+    return titles;
+}
+
+// Vouchers of March 2024, run 1, as the voucher cases use them (see vouchers_data).
+const QStringList MarchVouchers{
+    "P|C0012|12|01234|1|20240305|118004070|01|1500| |JOHN DOE LIMITED12345INV001SRV01SUP01|P0001AB|03|A|1||1",
+    "R|R0001|12|00000|9|20240304|118001000|00|250|1|JANE ROE        *SCHOOL FEES TERM ONE|R0001AB|01|B|2||1",
+    "J|J0001|12|00000|5|20240306|118004070|01|100|1|YEAR END ADJUSTMENT OF WAGES ACCRUED|J0001AB|02|C|3||1",
+    "P|C0099|13|04444|1|20240307|118004070|01|40| |PETTY SUPPLIES  11111INV002SRV02SUP02|P0002AB|03|A|1||1",
+    "V|CRIV01|||4|20240308|118004070|01|75| |PRINTING PAPER A4   RM00010001100010001000007.500|V0001AB||||016413068|1",
+    "P|C0100|12|05555|1|20240309|118004070|01|60| |OTHER RUN|P0003AB|03|A|1||2",
+    "P|C0101|12|05556|1|20240401|118004070|01|70| |NEXT MONTH|P0004AB|03|A|1||1"};
+
+} // namespace
+
+class TestFundAndBudget : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each case runs displayed, then printed with a page per account.
+    void blocks_data()
+    {
+        QTest::addColumn<QString>("login");  // year/month/run/previous run
+        QTest::addColumn<QStringList>("closings");
+        QTest::addColumn<QStringList>("charts");
+        QTest::addColumn<QStringList>("grid");
+        QTest::addColumn<QStringList>("paper");
+
+        const QStringList wages{"118004070=WAGES AND SALARIES"};
+        QTest::newRow("both closing amounts") << "2024/03/1/1"
+                                              << QStringList{"2024021|118004070|-1234.5", "2024031|118004070|1234.5"}
+                                              << wages
+                                              << QStringList{"118004070|WAGES AND SALARIES|1,234.50 DR  1,234.50 CR    |",
+                                                             EmptyRow}
+                                              << QStringList{Banner, BlockCaptions,
+                                                             "118004070|WAGES AND SALARIES|1,234.50 DR|1,234.50 CR"};
+        QTest::newRow("only this month, zero") << "2024/03/1/1" << QStringList{"2024031|118004070|0"} << wages
+                                               << QStringList{"118004070|WAGES AND SALARIES|  0.00    |", EmptyRow}
+                                               << QStringList{Banner, BlockCaptions, "118004070|WAGES AND SALARIES|0.00"};
+        QTest::newRow("only last month") << "2024/03/1/1" << QStringList{"2024021|118004070|1234.5"} << wages
+                                         << QStringList{"118004070|WAGES AND SALARIES|1,234.50 CR      |", EmptyRow}
+                                         << QStringList{Banner, BlockCaptions,
+                                                        "118004070|WAGES AND SALARIES|1,234.50 CR"};
+        QTest::newRow("a missing code, then a three-line title")
+            << "2024/03/1/1" << QStringList{"2024031|118009999|5", "2024031|118000001|-7"}
+            << QStringList{"118009999= RESEARCH AND DEVELOPMENT GRANTS ACCOUNT HELD FOR THE SCHOOL OF POSTGRADUATE STUDIES "}
+            << QStringList{"118000001|*******|  7.00 DR    |", EmptyRow, "118009999|RESEARCH AND DEVELOPMENT GRANTS||",
+                           "|ACCOUNT HELD FOR THE SCHOOL OF||", "|POSTGRADUATE STUDIES|  5.00 CR    |", EmptyRow}
+            << QStringList{Banner, BlockCaptions, "118000001|*******|7.00 DR", Banner, BlockCaptions,
+                           "118009999|RESEARCH AND DEVELOPMENT GRANTS", "ACCOUNT HELD FOR THE SCHOOL OF",
+                           "POSTGRADUATE STUDIES|5.00 CR"};
+        // Last month is the year before's December in this year's file.
+        QTest::newRow("run 1 of January 2019")
+            << "2019/01/1/1" << QStringList{"2018121|118004070|10", "2019011|118004070|20", "2019012|118004070|99"}
+            << wages << QStringList{"118004070|WAGES AND SALARIES|10.00 CR  20.00 CR    |", EmptyRow}
+            << QStringList{Banner, BlockCaptions, "118004070|WAGES AND SALARIES|10.00 CR|20.00 CR"};
+        QTest::newRow("run 1 of May 2019")
+            << "2019/05/1/1" << QStringList{"2019042|118004070|99", "2019041|118004070|10", "2019051|118004070|20"}
+            << wages << QStringList{"118004070|WAGES AND SALARIES|10.00 CR  20.00 CR    |", EmptyRow}
+            << QStringList{Banner, BlockCaptions, "118004070|WAGES AND SALARIES|10.00 CR|20.00 CR"};
+        QTest::newRow("December run 3")
+            << "2019/12/3/2" << QStringList{"2019121|118004070|99", "2019122|118004070|10", "2019123|118004070|20"}
+            << wages << QStringList{"118004070|WAGES AND SALARIES|10.00 CR  20.00 CR    |", EmptyRow}
+            << QStringList{Banner, BlockCaptions, "118004070|WAGES AND SALARIES|10.00 CR|20.00 CR"};
+    }
+    void blocks()
+    {
+        QFETCH(QString, login);
+        QFETCH(QStringList, closings);
+        QFETCH(QStringList, charts);
+        QFETCH(QStringList, grid);
+        QFETCH(QStringList, paper);
+        const QStringList l = login.split(QLatin1Char('/'));
+        for (const bool display : {true, false}) {
+            FundBudgetRun r;
+            r.login(l[0].toInt(), qPrintable(l[1]), l[2].toInt(), l[3].toInt());
+            r.addClosings(closings);
+            r.addCharts(chartsOf(charts));
+            r.selection.OutputMode = display ? ReportOutputMode::Display : ReportOutputMode::Print;
+            const ReportOutcome outcome = PrintFundAndBudget(r.selection, r.services());
+            if (display) {
+                QCOMPARE(outcome.Ending, ReportOutcome::End::Displayed);
+                QCOMPARE(r.bodyRows(), grid);
+            } else {
+                QCOMPARE(outcome.Ending, ReportOutcome::End::Printed);
+                QStringList printed;
+                for (int page = 1; page <= r.printer.sheetsPrinted(); ++page)
+                    printed << r.pageBody(page);
+                QCOMPARE(printed, paper);
+            }
+        }
+    }
+
+    // Under each account its vouchers of the run's month, by object class, each class under its title.
+    void vouchers()
+    {
+        FundBudgetRun r;
+        r.addClosings({"2024031|016413068|-75", "2024031|01754C12|1250", "2024031|118004070|-1515"});
+        r.addCharts({{"016413068", "STORES STOCK"},
+                     {"01754C12", "BANK 12 CURRENT ACCOUNT"},
+                     {"118004070", "WAGES AND SALARIES"},
+                     {"  .  01", "PERSONAL EMOLUMENTS"}});
+        r.addVouchers(MarchVouchers);
+        r.selection.OutputMode = ReportOutputMode::Display;
+        QCOMPARE(PrintFundAndBudget(r.selection, r.services()).Ending, ReportOutcome::End::Displayed);
+        const QStringList class01{EmptyRow, "|01 - PERSONAL EMOLUMENTS||", EmptyRow};
+        const QStringList expected =
+            QStringList{"016413068|STORES STOCK|  75.00 DR    |", EmptyRow} + class01
+            // A stores issue under its stock account is a credit whatever its DRCR.
+            + QStringList{"V0001AB|CRIV0          4 08/03/2024              75.00 CR 1  PRINTING PA|PER A 4   R M00010 "
+                          "00110 00100         |",
+                          "01754C12|BANK 12 CURRENT ACCOUNT|  1,250.00 CR    |", EmptyRow,
+                          // Bank 12's receipts and payments, the bank's side shown; no title for class 00.
+                          EmptyRow, "|00 - ||", EmptyRow,
+                          "R0001AB|R0001 12 00000 9 04/03/2024             250.00 DR    JANE ROE   |      *SCHOOL FEES "
+                          "TERM ONE     01 B 2 |"}
+            + class01
+            + QStringList{"P0001AB|C0012 12 01234 1 05/03/2024           1,500.00 CR 1  JOHN DOE LI|MITED 12345 INV001 "
+                          "SRV01 SUP01  03 A 1 |",
+                          "118004070|WAGES AND SALARIES|  1,515.00 DR    |", EmptyRow}
+            + class01
+            + QStringList{"P0001AB|C0012 12 01234 1 05/03/2024           1,500.00 DR    JOHN DOE LI|MITED 12345 INV001 "
+                          "SRV01 SUP01  03 A 1 |",
+                          "P0002AB|C0099 13 04444 1 07/03/2024              40.00 DR    PETTY SUPPL|IES   11111 INV002 "
+                          "SRV02 SUP02  03 A 1 |",
+                          "V0001AB|CRIV0          4 08/03/2024              75.00 DR    PRINTING PA|PER A 4   R M00010 "
+                          "00110 00100         |",
+                          "J0001AB|J0001 12 00000 5 06/03/2024             100.00 CR 1  YEAR END AD|JUSTM ENT O F WAGE S "
+                          "ACC RUED   02 C 3 |"};
+        QCOMPARE(r.bodyRows(), expected);
+    }
+
+    void noClosingRows_data()
+    {
+        QTest::addColumn<bool>("display");
+        QTest::newRow("display") << true;
+        QTest::newRow("print") << false;
+    }
+    // An empty block, as "**", and no voucher under it.
+    void noClosingRows()
+    {
+        QFETCH(bool, display);
+        FundBudgetRun r;
+        r.addVouchers({MarchVouchers[0]});
+        r.selection.OutputMode = display ? ReportOutputMode::Display : ReportOutputMode::Print;
+        PrintFundAndBudget(r.selection, r.services());
+        if (display) {
+            QCOMPARE(r.bodyRows(), QStringList{EmptyRow});
+        } else {
+            QCOMPARE(r.printer.sheetsPrinted(), 1);
+            QCOMPARE(r.pageBody(1), (QStringList{Banner, BlockCaptions}));
+        }
+    }
+
+    void pagePolicy_data()
+    {
+        QTest::addColumn<bool>("pagePerAccount");
+        QTest::addColumn<QList<int>>("blocksPerPage");
+        QTest::newRow("Check2 ticked: a page per account") << true << QList<int>{1, 1, 1, 1, 1, 1, 1, 1};
+        // A block starts a new page at three quarters of the page bottom (7,729.5 twips at 10 points):
+        // the seventh would start at 8,445.
+        QTest::newRow("Check2 unticked: new page at three quarters") << false << QList<int>{6, 2};
+    }
+    void pagePolicy()
+    {
+        QFETCH(bool, pagePerAccount);
+        QFETCH(QList<int>, blocksPerPage);
+        FundBudgetRun r;
+        for (int i = 1; i <= 8; ++i)
+            r.addClosings({QStringLiteral("2024031|11800000%1|1").arg(i)});
+        r.selection.Check2 = pagePerAccount;
+        QCOMPARE(PrintFundAndBudget(r.selection, r.services()).Ending, ReportOutcome::End::Printed);
+        QList<int> banners;
+        for (int page = 1; page <= r.printer.sheetsPrinted(); ++page)
+            banners << int(r.pageBody(page).count(Banner));
+        QCOMPARE(banners, blocksPerPage);
+        if (!pagePerAccount) {
+            // Two line steps between blocks on a page.
+            QList<int> bannerY;
+            for (const auto& t : r.printer.textsOn(1))
+                if (t.text == Banner)
+                    bannerY << t.y;
+            QCOMPARE(bannerY.value(1) - bannerY.value(0), 5 * 227);
+        }
+    }
+
+    void startAndEndPage_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<ReportOutcome::End>("ending");
+        QTest::newRow("start 3 and end 4") << "3" << "4" << QStringList{"Page 3", "Page 4"} << ReportOutcome::End::Printed;
+        QTest::newRow("start 0: nothing printed") << "0" << "" << QStringList{} << ReportOutcome::End::NothingPrinted;
+    }
+    void startAndEndPage()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QStringList, pages);
+        QFETCH(ReportOutcome::End, ending);
+        FundBudgetRun r;
+        for (int i = 1; i <= 5; ++i)
+            r.addClosings({QStringLiteral("2024031|11800000%1|1").arg(i)});
+        r.selection.StartPage = start;
+        r.selection.EndPage = end;
+        QCOMPARE(PrintFundAndBudget(r.selection, r.services()).Ending, ending);
+        QStringList printedPages;
+        for (const auto& t : r.printer.texts())
+            if (t.text.startsWith(QLatin1String("Page ")))
+                printedPages << t.text;
+        QCOMPARE(printedPages, pages);
+        QCOMPARE(r.printer.jobsEnded(), 1);
+        if (!pages.isEmpty())
+            QCOMPARE(r.pageBody(1).value(2), QStringLiteral("118000003|*******|1.00 CR"));
+    }
+
+    void reportDateAsTyped()
+    {
+        FundBudgetRun r;
+        r.addClosings({"2024031|118004070|1"});
+        r.selection.ReportDate = QStringLiteral(" 31 March");
+        PrintFundAndBudget(r.selection, r.services());
+        const auto texts = r.printer.textsOn(1);
+        const bool found = std::any_of(texts.begin(), texts.end(), [](const auto& t) {
+            return t.text == QLatin1String(" 31 March") && t.x == 500;
+        });
+        QVERIFY(found);
+    }
+
+    // With "For VUZ?" the closing rows and vouchers come from the merged file, the titles still from the main file.
+    void forVuzReadsTheMergedFile()
+    {
+        FundBudgetRun r;
+        r.addClosings({"2024031|118004070|1"});
+        r.addClosings({"2024031|118000000|2"}, r.mdan);
+        r.addVouchers({MarchVouchers[3]});
+        r.addVouchers({QString(MarchVouchers[3]).replace("118004070", "118000000")}, r.mdan);
+        r.addCharts({{"118000000", "MERGED FEES"}});
+        r.selection.ForVuz = true;
+        r.selection.ReportDatabase = r.mdan;
+        r.selection.OutputMode = ReportOutputMode::Display;
+        PrintFundAndBudget(r.selection, r.services());
+        const QStringList rows = r.bodyRows();
+        QCOMPARE(rows.value(0), QStringLiteral("118000000|MERGED FEES|  2.00 CR    |"));
+        QCOMPARE(rows.size(), 6);
+        QVERIFY(rows.value(5).startsWith(QLatin1String("P0002AB|C0099 13")));
+    }
+};
+
+QTEST_MAIN(TestFundAndBudget)
+#include "tst_fundandbudget.moc"
