@@ -2,6 +2,7 @@
 // already hold January to November; then the DATN pass alone on a file holding one earlier month,
 // to show that a month's time does not grow with the months before it.
 #include "NoQuestions.h"
+#include "TrialBalanceVouchers.h"
 #include "core/Kov1State.h"
 #include "core/db/Connection.h"
 #include "core/db/DatabaseFiles.h"
@@ -26,8 +27,6 @@ using namespace talvern;
 namespace {
 
 constexpr int Year = 2014;
-constexpr int Accounts = 20000;
-constexpr int Vouchers = 1000000;
 constexpr int Runs = 3;
 
 // Both passes are confirmed; no other message is expected.
@@ -40,8 +39,6 @@ public:
         return MessageAnswer::Yes;
     }
 };
-
-QString accountCode(int i) { return QStringLiteral("%1").arg(100000000 + i * 37, 9, 10, QLatin1Char('0')); }
 
 // Loads rows with the file's indexes dropped and builds them again after, as a bulk load would.
 template <typename Fill>
@@ -98,58 +95,8 @@ void addComputedMonths(const QString& path, int firstMonth, int lastMonth)
     });
 }
 
-// A month of cards as the card rules make them: receipts (record type 9) credit income accounts,
-// payments (1, 2, 3, 6, 7, 8) and salary lines (3, 8) debit expense accounts, journals (5, bank
-// "00") go either way, stores issues (4) debit an expense account and name a stock account.
-void addDecemberVouchers(const QString& path)
-{
-    bulkLoad(path, QStringLiteral("KovData"), [](db::Connection& c) {
-        auto insert = c.prepare(QStringLiteral(
-            "INSERT INTO KovData (VoucherNo, BankCode, RecType, ProcessDate, ChartCd, Amount, DRCR, DataType, InvCode,"
-            " SuppNo, DateProcessed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '1', 0)"));
-        constexpr int IncomeAccounts = 2000, StockAccounts = 300;
-        std::mt19937 rng(11);
-        std::uniform_int_distribution<int> income(0, IncomeAccounts - 1), expense(IncomeAccounts, Accounts - 1),
-            anyAccount(0, Accounts - 1), stock(0, StockAccounts - 1), bank(1, 60), day(1, 31), percent(0, 99);
-        std::uniform_int_distribution<std::int64_t> cents(1, 50000000);
-        const QString debit = QStringLiteral(" "), credit = QStringLiteral("1"), noBank = QStringLiteral("00"), none;
-        auto paymentType = [&] {
-            const int p = percent(rng);
-            return p < 60 ? "1" : p < 75 ? "2" : p < 85 ? "3" : p < 90 ? "6" : p < 95 ? "7" : "8";
-        };
-        for (int i = 0; i < Vouchers; ++i) {
-            const int kind = percent(rng);
-            const char* type;
-            const char* recType;
-            QString bankCode = noBank, side = debit, invCode = none;
-            int account;
-            if (kind < 20) {
-                type = "R", recType = "9", side = credit, account = income(rng);
-            } else if (kind < 50) {
-                type = "P", recType = paymentType(), account = expense(rng);
-            } else if (kind < 70) {
-                type = "J", recType = "5", side = percent(rng) < 50 ? credit : debit, account = anyAccount(rng);
-            } else if (kind < 90) {
-                type = "S", recType = percent(rng) < 50 ? "3" : "8", side = percent(rng) < 10 ? credit : debit,
-                account = expense(rng);
-            } else {
-                type = "V", recType = "4", account = expense(rng), invCode = accountCode(Accounts + stock(rng));
-            }
-            if (type[0] == 'R' || type[0] == 'P')
-                bankCode = QStringLiteral("%1").arg(bank(rng), 2, 10, QLatin1Char('0'));
-            insert->bind(1, QStringLiteral("%1").arg(i % 100000, 5, 10, QLatin1Char('0')));
-            insert->bind(2, bankCode);
-            insert->bind(3, QString::fromLatin1(recType));
-            insert->bind(4, std::int64_t(Year * 10000 + 1200 + day(rng)));
-            insert->bind(5, accountCode(account));
-            insert->bind(6, Currency::fromCents(cents(rng)).units());
-            insert->bind(7, side);
-            insert->bind(8, QString::fromLatin1(type));
-            insert->bind(9, invCode);
-            insert->run();
-        }
-    });
-}
+// December's cards, as the ledger benchmarks build their month too.
+void addDecemberVouchers(const QString& path) { addMonthVouchers(path, Year, 12); }
 
 Kov1State decemberLogin(const QString& datn, const QString& mdan)
 {
