@@ -30,4 +30,15 @@ private:
     const char* program_ = nullptr;
 };
 
+// Dialogs that confirm every question (a computation asks before it starts) and name any other message.
+class AnswerYes final : public NoQuestions {
+public:
+    MessageAnswer ask(const Message& m) override
+    {
+        if (m.buttons != MessageButtons::YesNo)
+            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(m.text));
+        return MessageAnswer::Yes;
+    }
+};
+
 } // namespace talvern

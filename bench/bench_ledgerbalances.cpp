@@ -35,17 +35,6 @@ public:
     void closeReportDisplay() override {}
 };
 
-// The trial balance's own question is answered Yes; a report asks nothing.
-class AnswerYes final : public NoQuestions {
-public:
-    MessageAnswer ask(const Message& m) override
-    {
-        if (m.buttons != MessageButtons::YesNo)
-            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(m.text));
-        return MessageAnswer::Yes;
-    }
-};
-
 // A title for every account and stock account, of 12 to 90 characters, so some wrap.
 void addChartTitles(const QString& mainDb)
 {

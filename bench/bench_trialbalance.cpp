@@ -29,17 +29,6 @@ namespace {
 constexpr int Year = 2014;
 constexpr int Runs = 3;
 
-// Both passes are confirmed; no other message is expected.
-class AnswerYes final : public NoQuestions {
-public:
-    MessageAnswer ask(const Message& m) override
-    {
-        if (m.buttons != MessageButtons::YesNo)
-            std::fprintf(stderr, "unexpected message: %s\n", qPrintable(m.text));
-        return MessageAnswer::Yes;
-    }
-};
-
 // Loads rows with the file's indexes dropped and builds them again after, as a bulk load would.
 template <typename Fill>
 void bulkLoad(const QString& path, const QString& table, Fill fill)

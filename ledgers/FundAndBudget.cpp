@@ -1,22 +1,18 @@
 #include "FundAndBudget.h"
-#include "ChartTitles.h"
-#include "LedgerTitleWrap.h"
+#include "LedgerReport.h"
 #include "core/db/Connection.h"
 #include "core/db/Statement.h"
-#include "dailyproofs/ReportRun.h"
 #include "report/ColumnText.h"
 #include "report/ReportDisplayControls.h"
 #include "trialbalance/AmountText.h"
 #include "trialbalance/Period.h"
 #include <array>
-#include <optional>
 
 namespace talvern {
 
 namespace {
 
 constexpr int LeftMargin = 500;
-constexpr int TopMargin = 400;
 constexpr int BottomReserve = 1600;
 constexpr int ColumnGap = 60;
 // The Loc No column holds the 7 characters of RecPos, which a column of 6 would run into the voucher number.
@@ -54,26 +50,18 @@ QString voucherTag(const AccountVoucher& v, AccountKind kind)
 // One block line: cells 1 to 6 (code, title line, last month, this month, a year ago, end last year).
 using BlockLine = std::array<QString, 7>;
 
-class FundAndBudget {
+class FundAndBudget : LedgerReport {
 public:
     FundAndBudget(const ReportSelection& selection, const ReportServices& services)
-        : selection_(selection), services_(services),
-          layout_(std::make_unique<ReportPageLayout>(services.printer, services.dialogs, services.cursor,
-                                                     services.state, services.clock)),
-          wrap_(services.printer)
+        : LedgerReport(selection, services)
     {
     }
-
-    ReportOutcome Run()
-    {
-        return RunReportBody(layout_, services_.printer, printing(), [this] { return body(); });
-    }
+    ReportOutcome Run() { return run([this] { return body(); }); }
 
 private:
-    bool printing() const { return selection_.OutputMode == ReportOutputMode::Print; }
     BodyEnd body();
     bool setUpPrinter();
-    void setUpGrid();
+    void setUpDisplay();
     void placeCaptions(ReportPageLayout& l);
     void startAccount(const QString& code);
     [[nodiscard]] bool printAccountBlock();
@@ -82,11 +70,6 @@ private:
     [[nodiscard]] bool printObjectClassTitle(const QString& objectClass);
     [[nodiscard]] bool headingWhenDue() { return !layout_->PageHeadingDue() || layout_->PrintPageHeading(); }
 
-    const ReportSelection& selection_;
-    const ReportServices& services_;
-    std::unique_ptr<ReportPageLayout> layout_;
-    LedgerTitleWrap wrap_;
-    std::optional<ChartTitles> titles_;
     std::optional<MonthVouchers> vouchers_;
     bool newPagePerAccount_ = true;
     int wrapWidth_ = 0;
@@ -100,10 +83,6 @@ private:
 
 BodyEnd FundAndBudget::body()
 {
-    PrinterDevice& printer = services_.printer;
-    // The report font and landscape are the printer's in either mode: the titles are wrapped with it.
-    printer.setFontName(QStringLiteral("Courier New"));
-    printer.setOrientation(PageOrientation::Landscape);
     newPagePerAccount_ = selection_.Check2;
     const Kov1State& state = services_.state;
     const qint64 current = trialbalance::currentPeriod(state).key();
@@ -112,7 +91,7 @@ BodyEnd FundAndBudget::body()
         if (!setUpPrinter())
             return BodyEnd::Declined;
     } else {
-        setUpGrid();
+        setUpDisplay();
     }
 
     titles_.emplace(state.MainDbPath);
@@ -147,25 +126,10 @@ BodyEnd FundAndBudget::body()
 
 bool FundAndBudget::setUpPrinter()
 {
+    setPrintParameters(LeftMargin, BottomReserve);
     ReportPageLayout& l = *layout_;
-    l.FontName = QStringLiteral("Courier New");
-    l.LandscapeA4 = true;
-    l.BodyFontSize = selection_.FontSize;
-    l.LeftMargin = LeftMargin;
-    l.TopMargin = TopMargin;
-    l.BottomReserve = BottomReserve;
-    l.ColumnGap = ColumnGap;
-    l.HeadingSpacing = 10;
-    l.WidthWarning = WidthWarningVariant::YesNo;
-    l.ReportCode = selection_.ReportCode;
-    l.StartPage = selection_.StartPage;
-    l.EndPage = selection_.EndPage;
     ReportHeading& h = l.Heading;
-    h.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
-    h.DateText = selection_.ReportDate;
-    h.Title = selection_.ReportTitle;
     h.TitleCentredOn = selection_.ReportTitle.toUpper();
-    h.TitleSizeStep = 0;
     h.PageTextOffset = 1000;
     h.ReportCodeOffset = 500;
     h.CaptionsUnderlined = false;
@@ -200,23 +164,15 @@ void FundAndBudget::placeCaptions(ReportPageLayout& l)
     l.MoveDown();
 }
 
-void FundAndBudget::setUpGrid()
+void FundAndBudget::setUpDisplay()
 {
-    ReportPageLayout& l = *layout_;
-    l.SetDisplay(services_.grid, &services_.controls);
-    l.ReportCode = selection_.ReportCode;
-    l.DisplayCaption = QStringLiteral("Report Code:- ") + selection_.ReportCode.toUpper() + QStringLiteral("     ")
-                       + selection_.ReportTitle;
-    l.GridColumns = {{QStringLiteral("Loc") + HeaderBreak + QStringLiteral("No"), 700},
-                     {Caption1.left(GridSplit) + HeaderBreak + Caption2.left(GridSplit), 6800},
-                     {Caption1.mid(GridSplit) + HeaderBreak + Caption2.mid(GridSplit), 5500}};
-    l.GridHeaderHeight = 600;
-    l.SetUpReportGrid();
+    setUpGrid({{QStringLiteral("Loc") + HeaderBreak + QStringLiteral("No"), 700},
+               {Caption1.left(GridSplit) + HeaderBreak + Caption2.left(GridSplit), 6800},
+               {Caption1.mid(GridSplit) + HeaderBreak + Caption2.mid(GridSplit), 5500}});
     services_.grid.setCols(4);  // the fourth column is never filled and keeps its width
     services_.controls.hideChartTitleBreak();
     // The title column is as wide on screen as 36 "X" of the screen's own font.
-    wrapWidth_ = selection_.FormXRunWidth ? selection_.FormXRunWidth(TitleChars)
-                                          : l.RunWidth(QLatin1Char('X'), TitleChars);
+    wrapWidth_ = formRunWidth(TitleChars);
 }
 
 void FundAndBudget::startAccount(const QString& code)
@@ -227,14 +183,9 @@ void FundAndBudget::startAccount(const QString& code)
         block_.append(BlockLine{});
         block_.last()[2] = MissingTitle;
     } else {
-        int count = 0;
-        if (printing())
-            wrap_.WrapTextToPrinterWidth(wrapWidth_, count, title->trimmed());
-        else
-            wrap_.WrapTextToWidth(wrapWidth_, count, title->trimmed());
-        for (int r = 1; r <= count; ++r) {
+        for (const QString& titleLine : wrapTitle(wrapWidth_, *title)) {
             block_.append(BlockLine{});
-            block_.last()[2] = wrap_.WrappedLines()[r];
+            block_.last()[2] = titleLine;
         }
     }
     block_.first()[1] = code;

@@ -1,21 +1,17 @@
 #include "GeneralLedger.h"
-#include "ChartTitles.h"
 #include "LedgerAmounts.h"
-#include "LedgerTitleWrap.h"
+#include "LedgerReport.h"
 #include "core/db/Connection.h"
 #include "core/db/Statement.h"
 #include "dailyproofs/DetailLine.h"
-#include "dailyproofs/ReportRun.h"
 #include "trialbalance/AmountText.h"
 #include <array>
-#include <optional>
 
 namespace talvern {
 
 namespace {
 
 constexpr int LeftMargin = 300;
-constexpr int TopMargin = 400;
 constexpr int BottomReserve = 1400;
 constexpr int ColumnGap = 60;
 constexpr std::array<int, 6> ColumnChars{10, 41, 22, 17, 17, 22};
@@ -49,26 +45,18 @@ int digitOf(const QString& kind)
     return -1;
 }
 
-class GeneralLedger {
+class GeneralLedger : LedgerReport {
 public:
     GeneralLedger(const ReportSelection& selection, const ReportServices& services)
-        : selection_(selection), services_(services),
-          layout_(std::make_unique<ReportPageLayout>(services.printer, services.dialogs, services.cursor,
-                                                     services.state, services.clock)),
-          wrap_(services.printer)
+        : LedgerReport(selection, services)
     {
     }
-
-    ReportOutcome Run()
-    {
-        return RunReportBody(layout_, services_.printer, printing(), [this] { return body(); });
-    }
+    ReportOutcome Run() { return run([this] { return body(); }); }
 
 private:
-    bool printing() const { return selection_.OutputMode == ReportOutputMode::Print; }
     BodyEnd body();
     bool setUpPrinter();
-    void setUpGrid();
+    void setUpDisplay();
     void placeCaptions(ReportPageLayout& l);
     void emptyPeriodMessages();
 
@@ -85,11 +73,6 @@ private:
         return block_.last();
     }
 
-    const ReportSelection& selection_;
-    const ReportServices& services_;
-    std::unique_ptr<ReportPageLayout> layout_;
-    LedgerTitleWrap wrap_;
-    std::optional<ChartTitles> titles_;
     std::array<int, 6> widths_{};
     QList<int> textX_;   // where each cell is printed
     int titleWidth_ = 0; // the wrap width of the title column
@@ -111,15 +94,11 @@ private:
 
 BodyEnd GeneralLedger::body()
 {
-    PrinterDevice& printer = services_.printer;
-    // The report font and landscape are the printer's in either mode: the titles are wrapped with it.
-    printer.setFontName(QStringLiteral("Courier New"));
-    printer.setOrientation(PageOrientation::Landscape);
     if (printing()) {
         if (!setUpPrinter())
             return BodyEnd::Declined;
     } else {
-        setUpGrid();
+        setUpDisplay();
     }
 
     const Kov1State& state = services_.state;
@@ -165,24 +144,9 @@ void GeneralLedger::emptyPeriodMessages()
 
 bool GeneralLedger::setUpPrinter()
 {
+    setPrintParameters(LeftMargin, BottomReserve);
     ReportPageLayout& l = *layout_;
-    l.FontName = QStringLiteral("Courier New");
-    l.LandscapeA4 = true;
-    l.BodyFontSize = selection_.FontSize;
-    l.LeftMargin = LeftMargin;
-    l.TopMargin = TopMargin;
-    l.BottomReserve = BottomReserve;
-    l.ColumnGap = ColumnGap;
-    l.HeadingSpacing = 10;
-    l.WidthWarning = WidthWarningVariant::YesNo;
-    l.ReportCode = selection_.ReportCode;
-    l.StartPage = selection_.StartPage;
-    l.EndPage = selection_.EndPage;
     ReportHeading& h = l.Heading;
-    h.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
-    h.DateText = selection_.ReportDate;
-    h.Title = selection_.ReportTitle;
-    h.TitleSizeStep = 0;
     h.PageTextOffset = 600;
     h.ReportCodeOffset = 500;
     h.CaptionsUnderlined = true;
@@ -219,24 +183,16 @@ void GeneralLedger::placeCaptions(ReportPageLayout& l)
     l.MoveDown();
 }
 
-void GeneralLedger::setUpGrid()
+void GeneralLedger::setUpDisplay()
 {
-    ReportPageLayout& l = *layout_;
-    l.SetDisplay(services_.grid, &services_.controls);
-    l.ReportCode = selection_.ReportCode;
-    l.DisplayCaption = QStringLiteral("Report Code:- ") + selection_.ReportCode.toUpper() + QStringLiteral("     ")
-                       + selection_.ReportTitle;
-    l.GridColumns = {{QStringLiteral("Chart") + HeaderBreak + QStringLiteral("Code"), 1000},
-                     {QStringLiteral("Chart Title"), 5000},
-                     {QStringLiteral("Prev. Balance"), 2400},
-                     {QStringLiteral("Debit"), 2000},
-                     {QStringLiteral("Credit"), 2000},
-                     {QStringLiteral("New Balance"), 2400}};
-    l.GridHeaderHeight = 600;
-    l.SetUpReportGrid();
+    setUpGrid({{QStringLiteral("Chart") + HeaderBreak + QStringLiteral("Code"), 1000},
+               {QStringLiteral("Chart Title"), 5000},
+               {QStringLiteral("Prev. Balance"), 2400},
+               {QStringLiteral("Debit"), 2000},
+               {QStringLiteral("Credit"), 2000},
+               {QStringLiteral("New Balance"), 2400}});
     // The title column is as wide on screen as 50 "X" of the screen's own font.
-    titleWidth_ = selection_.FormXRunWidth ? selection_.FormXRunWidth(DisplayTitleChars)
-                                           : l.RunWidth(QLatin1Char('X'), DisplayTitleChars);
+    titleWidth_ = formRunWidth(DisplayTitleChars);
 }
 
 bool GeneralLedger::row(const QString& code, const QString& kind, const QString& side, Currency amount)
@@ -326,14 +282,8 @@ void GeneralLedger::lookUpChartTitle(const QString& code)
         line[2] = MissingTitle;
         return;
     }
-    int count = 0;
-    if (printing())
-        wrap_.WrapTextToPrinterWidth(titleWidth_, count, title->trimmed());
-    else
-        wrap_.WrapTextToWidth(titleWidth_, count, title->trimmed());
-    const QStringList& lines = wrap_.WrappedLines();
-    for (int r = 1; r <= count; ++r)
-        addLine()[2] = lines[r];
+    for (const QString& titleLine : wrapTitle(titleWidth_, *title))
+        addLine()[2] = titleLine;
     block_.first()[1] = code;
 }
 

@@ -1,8 +1,8 @@
 #include "FundBudgetRun.h"
 #include "ledgers/FundAndBudget.h"
+#include "PrintedPage.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include "tests/platform/PdfProbe.h"
-#include <QFile>
 #include <QtTest>
 
 using namespace talvern;
@@ -10,17 +10,6 @@ using namespace talvern;
 namespace {
 
 QString expectedFile() { return QStringLiteral(TALVERN_SOURCE_DIR "/tests/ledgers/golden/kov09-expense-account.txt"); }
-
-QStringList fileLines(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 // An expense account of May 2019: closing 1,000.00 DR in April; two payments and a journal credit
 // in May leave it at 1,000.00 + 2,500.00 + 300.50 - 150.00 = 3,650.50 DR.
@@ -48,14 +37,8 @@ private slots:
         FundBudgetRun r;
         expenseAccount(r);
         QCOMPARE(PrintFundAndBudget(r.selection, r.services()).Ending, ReportOutcome::End::Printed);
-        QStringList got;
-        for (const auto& t : r.printer.textsOn(1))
-            got << QStringLiteral("%1 %2 %3 %4")
-                       .arg(t.y, 5)
-                       .arg(t.x, 5)
-                       .arg(t.underline ? QLatin1Char('U') : QLatin1Char('-'))
-                       .arg(t.text);
-        const QStringList expected = fileLines(expectedFile());
+        const QStringList got = placedTexts(r.printer, 1);
+        const QStringList expected = expectedLines(expectedFile());
         QVERIFY2(!expected.isEmpty(), "the expected page is missing or empty");
         if (got != expected)
             qWarning().noquote() << "printed:\n" + got.join(QLatin1Char('\n'));

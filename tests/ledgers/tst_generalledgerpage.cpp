@@ -1,8 +1,8 @@
 #include "GeneralLedgerRun.h"
 #include "ledgers/GeneralLedger.h"
+#include "PrintedPage.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include "tests/platform/PdfProbe.h"
-#include <QFile>
 #include <QtTest>
 
 using namespace talvern;
@@ -10,17 +10,6 @@ using namespace talvern;
 namespace {
 
 QString expectedFile() { return QStringLiteral(TALVERN_SOURCE_DIR "/tests/ledgers/golden/kov10-worked-example.txt"); }
-
-QStringList fileLines(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
 
 // An account's rows with an opening debit balance, a debit and a credit record type, and its closing rows.
 void workedExample(GeneralLedgerRun& r)
@@ -44,14 +33,8 @@ private slots:
         GeneralLedgerRun r;
         workedExample(r);
         QCOMPARE(PrintGeneralLedgerTrialBalance(r.selection, r.services()).Ending, ReportOutcome::End::Printed);
-        QStringList got;
-        for (const auto& t : r.printer.textsOn(1))
-            got << QStringLiteral("%1 %2 %3 %4")
-                       .arg(t.y, 5)
-                       .arg(t.x, 5)
-                       .arg(t.underline ? QLatin1Char('U') : QLatin1Char('-'))
-                       .arg(t.text);
-        const QStringList expected = fileLines(expectedFile());
+        const QStringList got = placedTexts(r.printer, 1);
+        const QStringList expected = expectedLines(expectedFile());
         QVERIFY2(!expected.isEmpty(), "the expected page is missing or empty");
         if (got != expected)
             qWarning().noquote() << "printed:\n" + got.join(QLatin1Char('\n'));

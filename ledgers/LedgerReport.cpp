@@ -1,0 +1,73 @@
+#include "LedgerReport.h"
+
+namespace talvern {
+
+LedgerReport::LedgerReport(const ReportSelection& selection, const ReportServices& services)
+    : selection_(selection), services_(services),
+      layout_(std::make_unique<ReportPageLayout>(services.printer, services.dialogs, services.cursor, services.state,
+                                                 services.clock)),
+      wrap_(services.printer)
+{
+}
+
+LedgerReport::~LedgerReport() = default;
+
+ReportOutcome LedgerReport::run(const std::function<BodyEnd()>& body)
+{
+    return RunReportBody(layout_, services_.printer, printing(), [&] {
+        services_.printer.setFontName(QStringLiteral("Courier New"));
+        services_.printer.setOrientation(PageOrientation::Landscape);
+        return body();
+    });
+}
+
+void LedgerReport::setPrintParameters(int leftMargin, int bottomReserve)
+{
+    ReportPageLayout& l = *layout_;
+    l.FontName = QStringLiteral("Courier New");
+    l.LandscapeA4 = true;
+    l.BodyFontSize = selection_.FontSize;
+    l.LeftMargin = leftMargin;
+    l.TopMargin = 400;
+    l.BottomReserve = bottomReserve;
+    l.ColumnGap = 60;
+    l.HeadingSpacing = 10;
+    l.WidthWarning = WidthWarningVariant::YesNo;
+    l.ReportCode = selection_.ReportCode;
+    l.StartPage = selection_.StartPage;
+    l.EndPage = selection_.EndPage;
+    ReportHeading& h = l.Heading;
+    h.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
+    h.DateText = selection_.ReportDate;
+    h.Title = selection_.ReportTitle;
+    h.TitleSizeStep = 0;
+}
+
+void LedgerReport::setUpGrid(const QList<ReportGridColumn>& columns)
+{
+    ReportPageLayout& l = *layout_;
+    l.SetDisplay(services_.grid, &services_.controls);
+    l.ReportCode = selection_.ReportCode;
+    l.DisplayCaption = QStringLiteral("Report Code:- ") + selection_.ReportCode.toUpper() + QStringLiteral("     ")
+                       + selection_.ReportTitle;
+    l.GridColumns = columns;
+    l.GridHeaderHeight = 600;
+    l.SetUpReportGrid();
+}
+
+int LedgerReport::formRunWidth(int count) const
+{
+    return selection_.FormXRunWidth ? selection_.FormXRunWidth(count) : layout_->RunWidth(QLatin1Char('X'), count);
+}
+
+QStringList LedgerReport::wrapTitle(int width, const QString& title)
+{
+    int count = 0;
+    if (printing())
+        wrap_.WrapTextToPrinterWidth(width, count, title.trimmed());
+    else
+        wrap_.WrapTextToWidth(width, count, title.trimmed());
+    return wrap_.WrappedLines().mid(1, count);
+}
+
+} // namespace talvern
