@@ -8,7 +8,7 @@ const QChar Blank = QLatin1Char(' ');
 constexpr int SampleRun = 64;  // characters measured at once, so a width is known to a fraction of a twip
 } // namespace
 
-double LedgerTitleWrap::charWidth(QChar c)
+void LedgerTitleWrap::checkFont()
 {
     const QString font = printer_.fontName() + QLatin1Char('/') + QString::number(printer_.fontSize())
                          + (printer_.fontBold() ? QLatin1String("/b") : QLatin1String("/"));
@@ -16,6 +16,10 @@ double LedgerTitleWrap::charWidth(QChar c)
         widths_.clear();
         widthsFont_ = font;
     }
+}
+
+double LedgerTitleWrap::charWidth(QChar c)
+{
     const auto found = widths_.constFind(c.unicode());
     if (found != widths_.constEnd())
         return *found;
@@ -59,6 +63,7 @@ void LedgerTitleWrap::WrapTextToWidth(int Width, int& Count, const QString& Text
 {
     wrappedLines_ = QStringList{QString()};
     Count = 0;
+    checkFont();
     QString text = Text;
     for (;;) {
         const qsizetype overflow = firstOverflow(text, Width);

@@ -34,6 +34,8 @@ private:
     // 1-based position of the first prefix text.left(i), i < text.size(), wider than width; 0 when
     // none is (the line then runs to the end of the text).
     qsizetype firstOverflow(const QString& text, int width);
+    // Forgets the cached widths when the printer's font has changed since they were measured.
+    void checkFont();
     double charWidth(QChar c);
 
     const PrinterDevice& printer_;
