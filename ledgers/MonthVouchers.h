@@ -13,9 +13,8 @@ namespace talvern {
 enum class AccountKind { Bank, Inventory, Other };
 AccountKind accountKindOf(const QString& accountKey);
 
-// A voucher as the fund and budget report lists it: a voucher line and the fields it is chosen by.
+// A voucher as the fund and budget report lists it: a voucher line and its data type.
 struct AccountVoucher : VoucherLine {
-    QString InvCode;
     QString DataType;
 };
 
