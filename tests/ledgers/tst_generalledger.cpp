@@ -1,5 +1,6 @@
 #include "GeneralLedgerRun.h"
 #include "ledgers/GeneralLedger.h"
+#include "ledgers/LedgerRoutines.h"
 #include <QtTest>
 
 using namespace talvern;
@@ -287,6 +288,15 @@ private slots:
         QCOMPARE(r.bodyRows().value(1).section(QLatin1Char('|'), 5), bal("2.00", " CR"));
         QCOMPARE(r.controls.events,
                  QStringList{"show Report Code:- KOV10-VUZ     General Ledger - Trial Balance  --  MARCH 2024"});
+    }
+
+    // "&OK" on "General Ledger" and on "Fund and Budget" finds a routine, not the not-built message.
+    void theScreenFindsBothLedgerReports()
+    {
+        ReportRoutines routines;
+        addLedgerRoutines(routines);
+        QVERIFY(routines.find(ReportRoutine::PrintGeneralLedgerTrialBalance));
+        QVERIFY(routines.find(ReportRoutine::PrintFundAndBudget));
     }
 
     void aBrokenAmountStopsTheRunWithItsMessage()
