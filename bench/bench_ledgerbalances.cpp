@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     {
         AnswerYes yes;
         PlainCursor cursor;
-        if (ComputeTriabalance(state, yes, cursor) != TrialBalanceOutcome::Completed) {
+        if (ComputeTriabalance(state, yes, cursor, TransactionFile::Data) != TrialBalanceOutcome::Completed) {
             std::fprintf(stderr, "the trial balance did not complete\n");
             return 1;
         }
