@@ -56,12 +56,17 @@ TrialBalanceOutcome computePass(Kov1State& state, Dialogs& dialogs, const QStrin
         return TrialBalanceOutcome::Abandoned;
     }
 
+    // The month may be read in parallel parts on connections of their own, which see what the file
+    // holds committed: not when this connection has work of its own open on it.
+    const int parts = database.connection().inTransaction() ? 1 : 0;
     // Readers never see half a period: the pass is committed whole or not at all.
     db::Transaction transaction(database.connection());
+    // The month is read before anything is written, while the file takes readers besides this pass.
+    const MonthTotals month = ReadMonthTransactions(database, current, parts);
     clearPeriodsAfter(database, clearingBound(current, previous));
     if (current.month != 1)
         CarryForwardBalances(database, previous.key(), current.key());
-    SummariseMonthTransactions(database, current);
+    PostMonthTransactions(database, current, month);
     PostClosingBalances(database, current.key());
     writeControlRow(database, current.key());
     transaction.commit();

@@ -57,6 +57,15 @@ void MonthGroups::add(const RawKey& key, Currency amount)
         totals_.emplace(packed_, amount);
 }
 
+void MonthGroups::addAll(const MonthGroups& other)
+{
+    for (const auto& [packed, total] : other.totals_) {
+        const auto [at, added] = totals_.try_emplace(packed, total);
+        if (!added)
+            at->second += total;
+    }
+}
+
 RawKey MonthGroups::decode(std::string_view packed)
 {
     RawKey key;
@@ -88,21 +97,51 @@ bool MonthGroups::lessInOrder(const RawText& a, const RawText& b)
     return c != 0 ? c < 0 : *a < *b;
 }
 
+namespace {
+
+// A value's place in the order of lessInOrder as bytes that compare the same way byte by byte:
+// Null before any text; a text as its case-folded bytes, then its own bytes, each run ended by two
+// zero bytes (a zero byte inside a text is written as a zero and a one), so a text comes before any
+// longer text it begins. Keys of several columns laid one after another compare column by column.
+void appendOrderKey(std::string& out, const RawText& value)
+{
+    if (!value) {
+        out.push_back('\0');
+        return;
+    }
+    out.push_back('\1');
+    for (const bool fold : {true, false}) {
+        for (const char c : *value) {
+            const auto u = static_cast<unsigned char>(c);
+            out.push_back(static_cast<char>(fold ? folded(u) : u));
+            if (u == 0)
+                out.push_back('\1');
+        }
+        out.append(2, '\0');
+    }
+}
+
+} // namespace
+
 std::vector<MonthGroups::Group> MonthGroups::inOrder() const
 {
+    struct Placed {
+        std::string order;
+        Group group;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(totals_.size());
+    for (const auto& [packed, total] : totals_) {
+        Placed p{{}, {decode(packed), total}};
+        for (const RawText& column : p.group.key)
+            appendOrderKey(p.order, column);
+        placed.push_back(std::move(p));
+    }
+    std::sort(placed.begin(), placed.end(), [](const Placed& x, const Placed& y) { return x.order < y.order; });
     std::vector<Group> groups;
-    groups.reserve(totals_.size());
-    for (const auto& [packed, total] : totals_)
-        groups.push_back({decode(packed), total});
-    std::sort(groups.begin(), groups.end(), [](const Group& x, const Group& y) {
-        for (std::size_t c = 0; c < x.key.size(); ++c) {
-            if (lessInOrder(x.key[c], y.key[c]))
-                return true;
-            if (lessInOrder(y.key[c], x.key[c]))
-                return false;
-        }
-        return false;
-    });
+    groups.reserve(placed.size());
+    for (Placed& p : placed)
+        groups.push_back(p.group);
     return groups;
 }
 

@@ -20,6 +20,8 @@ using RawKey = std::array<RawText, 3>;
 class MonthGroups {
 public:
     void add(const RawKey& key, Currency amount);
+    // Adds another's groups to these, as if its vouchers had been added here.
+    void addAll(const MonthGroups& other);
 
     struct Group {
         RawKey key;  // its texts live as long as this object, unchanged

@@ -75,27 +75,46 @@ void post(PassDatabase& database, const Period& period, const SummaryPass& pass,
 
 const QString MonthSummaryColumns = QStringLiteral("DataType, BankCode, InvCode, ChartCd, RecType, DRCR, Amount");
 
-void SummariseMonthTransactions(PassDatabase& database, const Period& period)
+namespace {
+
+void readRows(db::Statement& st, const Period& period, MonthTotals& totals)
 {
-    MonthGroups bank, stores, accounts;
-    {
-        StatementScope st(db::KovDataMonth::read(database.connection(), database.kovData(), MonthSummaryColumns,
-                                                 {QString::number(period.run), std::int64_t(period.year) * 100 + period.month}));
-        while (st->step()) {
-            const Currency amount = amountOf(*st, period);
-            const RawText recType = st->columnBytes(RecTypeColumn);
-            const RawText drCr = st->columnBytes(DrCrColumn);
-            const char type = dataTypeOf(st->columnBytes(DataTypeColumn));
-            if (type == 'R' || type == 'P')
-                bank.add({st->columnBytes(BankCodeColumn), recType, drCr}, amount);
-            else if (type == 'V')
-                stores.add({st->columnBytes(InvCodeColumn), recType, drCr}, amount);
-            accounts.add({st->columnBytes(ChartCdColumn), recType, drCr}, amount);
-        }
+    while (st.step()) {
+        const Currency amount = amountOf(st, period);
+        const RawText recType = st.columnBytes(RecTypeColumn);
+        const RawText drCr = st.columnBytes(DrCrColumn);
+        const char type = dataTypeOf(st.columnBytes(DataTypeColumn));
+        if (type == 'R' || type == 'P')
+            totals.bank.add({st.columnBytes(BankCodeColumn), recType, drCr}, amount);
+        else if (type == 'V')
+            totals.stores.add({st.columnBytes(InvCodeColumn), recType, drCr}, amount);
+        totals.accounts.add({st.columnBytes(ChartCdColumn), recType, drCr}, amount);
     }
-    post(database, period, bankPass, bank);
-    post(database, period, storesPass, stores);
-    post(database, period, accountPass, accounts);
+}
+
+} // namespace
+
+MonthTotals ReadMonthTransactions(PassDatabase& database, const Period& period, int parts)
+{
+    // Each part sums into its own totals, added together once every part has ended.
+    std::vector<MonthTotals> partTotals(std::size_t(db::KovDataMonth::MostParts));
+    db::KovDataMonth::readInParts(database.connection(), database.kovData(), database.path(), MonthSummaryColumns,
+                                  {QString::number(period.run), std::int64_t(period.year) * 100 + period.month}, parts,
+                                  [&](int part, db::Statement& rows) { readRows(rows, period, partTotals[std::size_t(part)]); });
+    MonthTotals totals = std::move(partTotals.front());
+    for (std::size_t p = 1; p < partTotals.size(); ++p) {
+        totals.bank.addAll(partTotals[p].bank);
+        totals.stores.addAll(partTotals[p].stores);
+        totals.accounts.addAll(partTotals[p].accounts);
+    }
+    return totals;
+}
+
+void PostMonthTransactions(PassDatabase& database, const Period& period, const MonthTotals& totals)
+{
+    post(database, period, bankPass, totals.bank);
+    post(database, period, storesPass, totals.stores);
+    post(database, period, accountPass, totals.accounts);
 }
 
 } // namespace talvern::trialbalance

@@ -5,7 +5,7 @@
 
 namespace talvern::trialbalance {
 
-PassDatabase::PassDatabase(const QString& path)
+PassDatabase::PassDatabase(const QString& path) : path_(path)
 {
     db::Connection::Target target = db::Connection::resolve(path);
     connection_ = std::move(target.connection);

@@ -13,11 +13,13 @@ public:
     explicit PassDatabase(const QString& path);
 
     db::Connection& connection() { return *connection_; }
+    const QString& path() const { return path_; }
     const QString& kovData() const { return kovData_; }
     const QString& triaBalance() const { return triaBalance_; }
 
 private:
     std::shared_ptr<db::Connection> connection_;
+    QString path_;
     QString kovData_;
     QString triaBalance_;
 };

@@ -56,13 +56,12 @@ void checkDatabaseFile(const QString& path)
     throw DbError(QStringLiteral("file is not a database: %1").arg(shown), SQLITE_NOTADB);
 }
 
-sqlite3* openHandle(const QString& path)
+// Read-write (or read-only) only: a missing file must fail, never be created empty.
+sqlite3* openHandle(const QString& path, int access = SQLITE_OPEN_READWRITE)
 {
     checkDatabaseFile(path);
     sqlite3* db = nullptr;
-    // Read-write only: a missing file must fail, never be created empty.
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, access | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         const int code = db ? sqlite3_extended_errcode(db) : rc;
@@ -94,6 +93,21 @@ std::shared_ptr<Connection> Connection::open(const QString& path)
     c->configure(QStringLiteral("main"));
     c->upgraded_ = LayoutUpgrade::bringUpToDate(*c, QStringLiteral("main"));
     r.mains.insert(c->path(), c);
+    return c;
+}
+
+std::shared_ptr<Connection> Connection::openReader(const QString& path)
+{
+    sqlite3* db = openHandle(path, SQLITE_OPEN_READONLY);
+    std::shared_ptr<Connection> c;
+    try {
+        c = std::make_shared<Connection>(Private{}, db, canonical(path));
+    } catch (...) {
+        sqlite3_close_v2(db);
+        throw;
+    }
+    c->execute(QStringLiteral("PRAGMA cache_size = -65536"));
+    c->execute(QStringLiteral("PRAGMA mmap_size = 1073741824"));
     return c;
 }
 

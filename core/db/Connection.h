@@ -39,6 +39,11 @@ public:
         QString schema;  // "main" or the alias the file is attached under
     };
     static Target resolve(const QString& path);
+    // A connection of its own on the file at path, for reads only and outside the sharing above, so
+    // that another thread can read the file while the program's connection works on it: it sees what
+    // is committed, not that connection's open transaction. Made and dropped on the program's thread;
+    // the file must already be open there (it is not upgraded here).
+    static std::shared_ptr<Connection> openReader(const QString& path);
     // Changes whenever an attachment is made or dropped; a holder of a Target resolves again then.
     static std::uint64_t registryGeneration();
     // Whether the program holds the file at path open, as a connection's own file or attached.

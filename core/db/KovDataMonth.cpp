@@ -1,6 +1,10 @@
 #include "KovDataMonth.h"
 #include "Connection.h"
 #include "Statement.h"
+#include <algorithm>
+#include <exception>
+#include <thread>
+#include <vector>
 
 namespace talvern::db {
 
@@ -20,29 +24,117 @@ QString KovDataMonth::tableOrderSql(const QString& kovData, const QString& colum
         .arg(columns, kovData);
 }
 
-std::shared_ptr<Statement> KovDataMonth::read(Connection& connection, const QString& kovData, const QString& columns,
-                                               const Month& month)
-{
+namespace {
+
+struct Extent {
     std::int64_t first = 1, last = 0;  // no row at all
+};
+
+// Below this many rowids a month is read in one part: a thread and a connection cost more than
+// the rows they would take over.
+constexpr std::int64_t RowidsPerPart = 100000;
+
+void bindMonth(Statement& rows, std::int64_t first, std::int64_t last, const KovDataMonth::Month& month)
+{
+    rows.bind(1, first);
+    rows.bind(2, last);
+    rows.bind(3, month.suppNo);
+    rows.bind(4, month.yyyymm);
+    rows.bind(5, month.yyyymm * 100 + 1);
+    rows.bind(6, month.yyyymm * 100 + 31);
+}
+
+Extent extentOf(Connection& connection, const QString& kovData, const KovDataMonth::Month& month)
+{
+    Extent e;
     {
-        const auto extent = connection.cached(extentSql(kovData));
+        const auto extent = connection.cached(KovDataMonth::extentSql(kovData));
         extent->bind(1, month.suppNo);
         extent->bind(2, month.yyyymm);
         if (extent->step() && !extent->isNull(0)) {
-            first = extent->columnInt64(0);
-            last = extent->columnInt64(1);
+            e.first = extent->columnInt64(0);
+            e.last = extent->columnInt64(1);
         }
         extent->reset();
         extent->clearBindings();
     }
+    return e;
+}
+
+} // namespace
+
+std::shared_ptr<Statement> KovDataMonth::read(Connection& connection, const QString& kovData, const QString& columns,
+                                               const Month& month)
+{
+    const Extent e = extentOf(connection, kovData, month);
     const auto rows = connection.cached(tableOrderSql(kovData, columns));
-    rows->bind(1, first);
-    rows->bind(2, last);
-    rows->bind(3, month.suppNo);
-    rows->bind(4, month.yyyymm);
-    rows->bind(5, month.yyyymm * 100 + 1);
-    rows->bind(6, month.yyyymm * 100 + 31);
+    bindMonth(*rows, e.first, e.last, month);
     return rows;
+}
+
+void KovDataMonth::readInParts(Connection& connection, const QString& kovData, const QString& path,
+                               const QString& columns, const Month& month, int parts, const PartReader& readPart)
+{
+    const Extent e = extentOf(connection, kovData, month);
+    const std::int64_t span = e.last - e.first + 1;
+    if (parts <= 0) {
+        const int processors = std::max(1, int(std::thread::hardware_concurrency()));
+        parts = int(std::clamp<std::int64_t>(span / RowidsPerPart, 1, std::min(MostParts, processors)));
+    }
+    parts = int(std::clamp<std::int64_t>(span, 1, std::min(parts, MostParts)));
+    if (parts == 1) {
+        const auto rows = connection.cached(tableOrderSql(kovData, columns));
+        bindMonth(*rows, e.first, e.last, month);
+        try {
+            readPart(0, *rows);
+        } catch (...) {
+            rows->reset();
+            throw;
+        }
+        rows->reset();
+        return;
+    }
+
+    // Connections and statements are made and dropped here; each thread only steps its own.
+    struct Part {
+        std::shared_ptr<Connection> reader;
+        std::shared_ptr<Statement> rows;
+        std::exception_ptr failure;
+    };
+    std::vector<Part> work(static_cast<size_t>(parts));
+    const QString sql = tableOrderSql(QStringLiteral("main.\"KovData\""), columns);
+    for (int p = 0; p < parts; ++p) {
+        Part& part = work[size_t(p)];
+        part.reader = Connection::openReader(path);
+        part.rows = part.reader->cached(sql);
+        const std::int64_t from = e.first + span * p / parts;
+        const std::int64_t to = e.first + span * (p + 1) / parts - 1;
+        bindMonth(*part.rows, from, to, month);
+    }
+    std::vector<std::thread> threads;
+    threads.reserve(work.size());
+    const auto joinAll = [&threads] {
+        for (std::thread& t : threads)
+            t.join();
+    };
+    try {
+        for (int p = 0; p < parts; ++p)
+            threads.emplace_back([&readPart, &part = work[size_t(p)], p] {
+                try {
+                    readPart(p, *part.rows);
+                    part.rows->reset();
+                } catch (...) {
+                    part.failure = std::current_exception();
+                }
+            });
+    } catch (...) {
+        joinAll();  // a thread that could not be started: the others still end before their rows go
+        throw;
+    }
+    joinAll();
+    for (const Part& part : work)
+        if (part.failure)
+            std::rethrow_exception(part.failure);
 }
 
 } // namespace talvern::db

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace talvern::db {
@@ -24,6 +25,18 @@ public:
     // the statement returned is stepped by the caller and must be reset when done with.
     static std::shared_ptr<Statement> read(Connection& connection, const QString& kovData, const QString& columns,
                                            const Month& month);
+
+    // The same read split into runs of rows read at once, each on a read connection of its own
+    // (Connection::openReader) in a thread of its own; readPart(part, rows) steps its part's rows
+    // on that thread, parts numbered in table order. `path` is the file kovData lies in, and what
+    // the parts read is what that file holds committed. A month too small to pay for the threads
+    // is read in one part on `connection`; parts == 0 chooses by the month's size and the processors.
+    // No more than MostParts parts are made. A failure of a part is thrown here once every part has
+    // ended, the first part's first.
+    static constexpr int MostParts = 4;
+    using PartReader = std::function<void(int part, Statement& rows)>;
+    static void readInParts(Connection& connection, const QString& kovData, const QString& path, const QString& columns,
+                            const Month& month, int parts, const PartReader& readPart);
 
     // The statements: the month's first and last rowid through the index (run, month); its rows in
     // table order (first and last rowid, run, month, first and last date).

@@ -5,6 +5,7 @@
 #include "trialbalance/AmountText.h"
 #include "trialbalance/BankContra.h"
 #include "trialbalance/GroupSummer.h"
+#include "trialbalance/MonthGroups.h"
 #include "trialbalance/Period.h"
 #include "trialbalance/TrialBalanceError.h"
 #include <QLocale>
@@ -195,6 +196,50 @@ private slots:
         closed.clear();
         summer.finish();  // nothing open
         QVERIFY(closed.isEmpty());
+    }
+
+    // The groups come out in the order the engine's ORDER BY over NOCASE columns gives, whatever
+    // order they were added in: Null first, letters without regard to case (then by their bytes),
+    // a text before a longer one it begins, a zero byte as a byte, column by column.
+    void monthGroupsInColumnOrder()
+    {
+        using namespace std::string_view_literals;
+        const std::vector<RawKey> ordered = {
+            {std::nullopt, "1"sv, " "sv},
+            {std::nullopt, "1"sv, "1"sv},
+            {""sv, std::nullopt, " "sv},
+            {""sv, "1"sv, " "sv},
+            {"AB"sv, "5"sv, " "sv},
+            {"Ab"sv, "5"sv, " "sv},
+            {"ab"sv, std::nullopt, std::nullopt},
+            {"ab"sv, "5"sv, " "sv},
+            {"ab\0"sv, "5"sv, " "sv},
+            {"ab\0c"sv, "5"sv, " "sv},
+            {"ab0"sv, "5"sv, " "sv},
+            {"abc"sv, "5"sv, " "sv},
+            {"ab\xe9"sv, "5"sv, " "sv},
+            {"b"sv, "5"sv, " "sv},
+            {"\xe9"sv, "5"sv, " "sv},
+        };
+        for (std::size_t i = 1; i < ordered.size(); ++i)
+            for (std::size_t c = 0; c < 3; ++c)
+                if (ordered[i - 1][c] != ordered[i][c]) {
+                    QVERIFY2(MonthGroups::lessInOrder(ordered[i - 1][c], ordered[i][c]), qPrintable(QString::number(i)));
+                    break;
+                }
+        // Added backwards and twice, the second time split over another set of groups.
+        MonthGroups groups, more;
+        for (std::size_t i = ordered.size(); i-- > 0;) {
+            groups.add(ordered[i], Currency::fromUnits(std::int64_t(i + 1)));
+            more.add(ordered[i], Currency::fromUnits(std::int64_t(100 * (i + 1))));
+        }
+        groups.addAll(more);
+        const std::vector<MonthGroups::Group> out = groups.inOrder();
+        QCOMPARE(out.size(), ordered.size());
+        for (std::size_t i = 0; i < ordered.size(); ++i) {
+            QVERIFY2(out[i].key == ordered[i], qPrintable(QString::number(i)));
+            QCOMPARE(out[i].total.units(), std::int64_t(101 * (i + 1)));
+        }
     }
 
     void closingBalances_data()

@@ -4,9 +4,13 @@
 #include "platform/Cursor.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "trialbalance/ComputeTriabalance.h"
+#include "trialbalance/MonthSummary.h"
+#include "trialbalance/TrialBalanceError.h"
 #include <QTest>
 
 using namespace talvern;
+using talvern::trialbalance::MonthGroups;
+using talvern::trialbalance::RawText;
 using V = TrialBalanceFixture::Voucher;
 
 Q_DECLARE_METATYPE(QList<qint64>)
@@ -29,6 +33,18 @@ Message failure(const QString& text) { return Message{text, {}, MessageButtons::
 TrialBalanceOutcome computeData(TrialBalanceFixture& f, ScriptedDialogs& dialogs, PlainCursor& cursor)
 {
     return ComputeTriabalance(f.state, dialogs, cursor, TransactionFile::Data);
+}
+
+// A pass's groups as "code|kind|side|total" lines, in the order they are posted; Null as "<null>".
+QStringList groupLines(const MonthGroups& groups)
+{
+    const auto text = [](const RawText& t) {
+        return t ? QString::fromUtf8(t->data(), qsizetype(t->size())) : QStringLiteral("<null>");
+    };
+    QStringList out;
+    for (const MonthGroups::Group& g : groups.inOrder())
+        out << text(g.key[0]) + "|" + text(g.key[1]) + "|" + text(g.key[2]) + "|" + QString::number(g.total.units());
+    return out;
 }
 
 QStringList onlyMovements(const QStringList& rows)
@@ -547,6 +563,47 @@ private slots:
             QCOMPARE(rows.at(at + 2), "2014051|" + code + "|N|1|" + amount);
         }
         QCOMPARE(rows.last(), QStringLiteral("2014051|TTTTTTT|T|T|0"));
+    }
+
+    // A month read in parallel parts on connections of their own sums to the same groups as one
+    // read, when rows of other months and runs lie between its rows and some parts hold none of them;
+    // a bad amount is reported as one read meets it first.
+    void monthReadInPartsEqualsOneRead()
+    {
+        TrialBalanceFixture f;
+        const char* codes[] = {"220300002", "110100001", "ab1", "AB1", "330400003", nullptr, ""};
+        const char* banks[] = {"02", "05", "5", nullptr, "58"};
+        for (int i = 0; i < 300; ++i) {
+            const QByteArray amount = QByteArray::number(i * 7 % 1000) + "." + QByteArray::number(i % 100);
+            const char* type = i % 5 == 0 ? "R" : i % 5 == 1 ? "P" : i % 5 == 2 ? "J" : i % 5 == 3 ? "S" : "V";
+            const char* code = codes[i % 7];
+            const bool otherMonth = i >= 100 && i < 180;  // a stretch of rows in the middle is not May's
+            f.addVoucher(f.datn, V{type, banks[i % 5], i % 3 ? "1" : "9", otherMonth ? 20140601 : 20140501 + i % 31,
+                                   code, amount.constData(), i % 4 ? " " : "1", i % 5 == 4 ? "550600005" : "",
+                                   i % 11 == 0 ? "2" : "1"});
+        }
+        trialbalance::PassDatabase database(f.datn);
+        const trialbalance::Period may{2014, 5, 1};
+        const trialbalance::MonthTotals one = trialbalance::ReadMonthTransactions(database, may, 1);
+        QVERIFY(groupLines(one.accounts).size() > 10);
+        for (const int parts : {2, 3, 4}) {
+            const trialbalance::MonthTotals split = trialbalance::ReadMonthTransactions(database, may, parts);
+            QCOMPARE(groupLines(split.bank), groupLines(one.bank));
+            QCOMPARE(groupLines(split.stores), groupLines(one.stores));
+            QCOMPARE(groupLines(split.accounts), groupLines(one.accounts));
+        }
+
+        // Bad amounts in the second and last quarters: the one nearer the start is named.
+        f.addVoucher(f.datn, V{"J", "", "5", 20140510, "ZZ0000002", "second", "1"});
+        f.sql(f.datn, "UPDATE KovData SET Amount = 'first' WHERE rowid = 90");
+        for (const int parts : {1, 4}) {
+            try {
+                trialbalance::ReadMonthTransactions(database, may, parts);
+                QFAIL("no error");
+            } catch (const trialbalance::TrialBalanceError& e) {
+                QCOMPARE(e.message(), QStringLiteral("A voucher of 2014-05 run 1 has the Amount \"first\", which is not an amount"));
+            }
+        }
     }
 
     void failedPassLeavesTheFileAsItWas_data()
