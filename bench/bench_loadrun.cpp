@@ -3,7 +3,7 @@
 // the same rows into fresh pairs of files, each in one transaction: prepared single-row inserts
 // into the files as they are, and the engine's floor, multi-row inserts into KovData without any
 // index. Then the clearing of that million-card month (Check2) in both files by a run that loads
-// nothing. Memory: the peak resident size after a run of one operator's 250,000 cards and after
+// nothing, and the engine's floor for it: the rows of the single-row loop's files deleted by rowid. Memory: the peak resident size after a run of one operator's 250,000 cards and after
 // the run of all four.
 #include "NoQuestions.h"
 #include "OperatorsYear.h"
@@ -186,6 +186,25 @@ double bareInsertSeconds(const QStringList& files, const BareRows& rows, int row
     return seconds;
 }
 
+// The engine's floor for the clearing: the same number of rows deleted from both files by their
+// rowids alone, with the run-and-month index kept, in one transaction.
+double bareDeleteSeconds(const QStringList& files)
+{
+    auto connection = db::Connection::open(files[1]);
+    connection->attach(files[2], QStringLiteral("mdan"));
+    QElapsedTimer timer;
+    timer.start();
+    {
+        db::Transaction transaction(*connection);
+        for (const QString schema : {"main", "mdan"})
+            connection->execute(QStringLiteral("DELETE FROM %1.KovData WHERE rowid > 0").arg(schema));
+        transaction.commit();
+    }
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    connection->detach(QStringLiteral("mdan"));
+    return seconds;
+}
+
 int storedRows(const QString& path)
 {
     auto st = db::Connection::open(path)->prepare(QStringLiteral("select count(*) from KovData"));
@@ -311,10 +330,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_loadrun: the clearing left %d rows\n", storedRows(fullFiles[1]));
         return 1;
     }
+    const double clearFloorSeconds = bareDeleteSeconds(bareFiles);
+    if (storedRows(bareFiles[1]) != 0 || storedRows(bareFiles[2]) != 0) {
+        std::fprintf(stderr, "bench_loadrun: the bare deletion left %d rows\n", storedRows(bareFiles[1]));
+        return 1;
+    }
     std::printf("bench: load_run_1m_cards %.2f s\n", loadSeconds);
     std::printf("bench: load_run_vs_bare_insert %.2f ratio\n", bareSeconds / loadSeconds);
     std::printf("bench: load_run_vs_noindex_floor %.2f ratio\n", floorSeconds / loadSeconds);
     std::printf("bench: load_run_clear_1m_s %.2f s\n", clearSeconds);
+    std::printf("bench: load_run_clear_bare_delete_floor_s %.2f s\n", clearFloorSeconds);
     std::printf("bench: load_run_peak_memory_growth_1m_vs_250k %.1f MB\n", (fullPeakKb - smallPeakKb) / 1024.0);
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "VoucherLineReader.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/KovDataMonth.h"
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace talvern {
 
@@ -13,20 +15,25 @@ const QStringList Columns{"VoucherNo", "BankCode", "ChequeNo", "RecType", "Proce
                           "Amount", "DRCR", "OtherFields", "RecPos", "BatchNo", "SectionCode", "ClerkNo", "InvCode"};
 constexpr int AmountField = 7;
 constexpr int RowidColumn = 15;
+constexpr int DataTypeColumn = 16;
 
 // Sort keys compare byte by byte as the engine compares values: Null first, then whole numbers by
 // value, then texts by their bytes (a text before any longer text it begins). KovData's text columns
 // compare without regard to letter case (the engine's NOCASE: A-Z as a-z), so the keys fold it.
 enum KeyTag : char { NullTag = 0, NumberTag = 1, TextTag = 2 };
 
-void appendNumber(std::vector<char>& out, std::int64_t value)
-{
-    const auto biased = static_cast<std::uint64_t>(value) ^ (std::uint64_t(1) << 63);
-    for (int shift = 56; shift >= 0; shift -= 8)
-        out.push_back(static_cast<char>((biased >> shift) & 0xff));
-}
+char folded(char b) { return b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b; }
 
-void append(std::vector<char>& out, QByteArrayView bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); }
+// The data type as the engine's NOCASE compares it with the one asked for.
+bool sameDataType(QByteArrayView stored, QByteArrayView wanted, bool isNull)
+{
+    if (isNull || stored.size() != wanted.size())
+        return false;
+    for (qsizetype i = 0; i < stored.size(); ++i)
+        if (folded(stored[i]) != folded(wanted[i]))
+            return false;
+    return true;
+}
 
 // Sets `out` to UTF-8 text. Card fields are plain ASCII, which is copied into the string's own
 // storage, so a line handed out again and again allocates nothing for its fields.
@@ -45,8 +52,90 @@ void assignUtf8(QString& out, const char* text, int size)
 
 } // namespace
 
+// The lines one part of the month packs: into blocks of their own, which are handed over whole, so
+// no line is copied again once written.
+struct VoucherLineReader::Part {
+    static constexpr std::size_t BlockSize = std::size_t(1) << 20;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char* at = nullptr;
+    std::size_t room = 0;
+    std::vector<Entry> entries;
+
+    char* take(std::size_t size)
+    {
+        if (size > room) {
+            room = std::max(size, BlockSize);
+            blocks.push_back(std::make_unique_for_overwrite<char[]>(room));
+            at = blocks.back().get();
+        }
+        char* out = at;
+        at += size;
+        room -= size;
+        return out;
+    }
+
+    void read(db::Statement& s, const std::vector<int>& keyColumns, QByteArrayView dataType)
+    {
+        std::vector<bool> numeric;
+        for (int column : keyColumns)
+            numeric.push_back(s.columnDeclaredType(column).contains(QLatin1String("INT"), Qt::CaseInsensitive));
+        QByteArrayView fields[RowidColumn];
+        while (s.step()) {
+            if (!sameDataType(s.columnUtf8(DataTypeColumn), dataType, s.isNull(DataTypeColumn)))
+                continue;
+            // The line's size first, so that it is written in one place.
+            std::size_t size = 0;
+            for (int c = 0; c < RowidColumn; ++c) {
+                if (c == AmountField)
+                    continue;
+                const QByteArrayView field = s.columnUtf8(c);
+                fields[c] = field.first(std::min<qsizetype>(field.size(), 0xffff));
+                size += 2 + std::size_t(fields[c].size());
+            }
+            std::size_t keySize = 0;
+            for (std::size_t k = 0; k < keyColumns.size(); ++k) {
+                const int c = keyColumns[k];
+                keySize += s.isNull(c) ? 1 : numeric[k] ? 9 : std::size_t(s.columnUtf8(c).size()) + 2;
+            }
+            Entry e;
+            char* to = take(size + keySize);
+            e.row = to;
+            for (int c = 0; c < RowidColumn; ++c) {
+                if (c == AmountField)
+                    continue;
+                const auto n = static_cast<std::uint16_t>(fields[c].size());
+                *to++ = static_cast<char>(n & 0xff);
+                *to++ = static_cast<char>(n >> 8);
+                std::memcpy(to, fields[c].data(), n);
+                to += n;
+            }
+            e.key = to;
+            for (std::size_t k = 0; k < keyColumns.size(); ++k) {
+                const int c = keyColumns[k];
+                if (s.isNull(c)) {
+                    *to++ = NullTag;
+                } else if (numeric[k]) {
+                    *to++ = NumberTag;
+                    const auto biased = static_cast<std::uint64_t>(s.columnInt64(c)) ^ (std::uint64_t(1) << 63);
+                    for (int shift = 56; shift >= 0; shift -= 8)
+                        *to++ = static_cast<char>((biased >> shift) & 0xff);
+                } else {
+                    *to++ = TextTag;
+                    for (char b : s.columnUtf8(c))
+                        *to++ = folded(b);
+                    *to++ = '\0';
+                }
+            }
+            e.keySize = static_cast<std::uint32_t>(keySize);
+            e.rowid = s.columnInt64(RowidColumn);
+            e.amount = s.columnInt64(AmountField);
+            entries.push_back(e);
+        }
+    }
+};
+
 VoucherLineReader::VoucherLineReader(const QString& database, const Kov1State& state, const QString& dataType,
-                                     const QStringList& order)
+                                     const QStringList& order, int parts)
 {
     std::vector<int> keyColumns;
     for (const QString& name : order) {
@@ -56,55 +145,29 @@ VoucherLineReader::VoucherLineReader(const QString& database, const Kov1State& s
         keyColumns.push_back(int(at));
     }
     auto connection = db::Connection::open(database);
-    auto statement = connection->prepare(QStringLiteral("SELECT %1, rowid FROM KovData"
-                                                        " WHERE SuppNo = ? AND DataType = ? AND ProcessDate BETWEEN ? AND ?")
-                                             .arg(Columns.join(QStringLiteral(", "))));
+    // Parts read on connections of their own see what the file holds committed: not when this
+    // connection has work of its own open on it.
+    if (connection->inTransaction())
+        parts = 1;
     const QString month = (QStringLiteral("00") + state.ProcessMonth).right(2);
-    const std::int64_t first = std::int64_t(state.ProcessYear) * 10000 + month.toInt() * 100 + 1;
-    db::Statement& s = *statement;
-    s.bind(1, QString::number(state.RunNo));
-    s.bind(2, dataType);
-    s.bind(3, first);
-    s.bind(4, first + 30);
-    std::vector<bool> numeric;
-    for (int column : keyColumns)
-        numeric.push_back(s.columnDeclaredType(column).contains(QLatin1String("INT"), Qt::CaseInsensitive));
-
-    while (s.step()) {
-        Entry e;
-        e.row = bytes_.size();
-        for (int c = 0; c < RowidColumn; ++c) {
-            if (c == AmountField)
-                continue;
-            const QByteArrayView field = s.columnUtf8(c);
-            const auto size = static_cast<std::uint16_t>(std::min<qsizetype>(field.size(), 0xffff));
-            bytes_.push_back(static_cast<char>(size & 0xff));
-            bytes_.push_back(static_cast<char>(size >> 8));
-            append(bytes_, field.first(size));
-        }
-        e.key = bytes_.size();
-        for (std::size_t k = 0; k < keyColumns.size(); ++k) {
-            const int c = keyColumns[k];
-            if (s.isNull(c)) {
-                bytes_.push_back(NullTag);
-            } else if (numeric[k]) {
-                bytes_.push_back(NumberTag);
-                appendNumber(bytes_, s.columnInt64(c));
-            } else {
-                bytes_.push_back(TextTag);
-                for (char b : s.columnUtf8(c))
-                    bytes_.push_back(b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
-                bytes_.push_back('\0');
-            }
-        }
-        e.keySize = static_cast<std::uint32_t>(bytes_.size() - e.key);
-        e.rowid = s.columnInt64(RowidColumn);
-        e.amount = s.columnInt64(AmountField);
-        entries_.push_back(e);
+    const QByteArray wanted = dataType.toUtf8();
+    std::vector<Part> read(std::size_t(db::KovDataMonth::MostParts));
+    db::KovDataMonth::readInParts(*connection, QStringLiteral("main.\"KovData\""), database,
+                                  Columns.join(QStringLiteral(", ")) + QStringLiteral(", rowid, DataType"),
+                                  {QString::number(state.RunNo), std::int64_t(state.ProcessYear) * 100 + month.toInt()},
+                                  parts, [&](int part, db::Statement& rows) {
+                                      read[std::size_t(part)].read(rows, keyColumns, wanted);
+                                  });
+    std::size_t lines = 0;
+    for (const Part& p : read)
+        lines += p.entries.size();
+    entries_.reserve(lines);
+    for (Part& p : read) {
+        entries_.insert(entries_.end(), p.entries.begin(), p.entries.end());
+        std::move(p.blocks.begin(), p.blocks.end(), std::back_inserter(blocks_));
     }
-    const char* base = bytes_.data();
-    std::sort(entries_.begin(), entries_.end(), [base](const Entry& a, const Entry& b) {
-        const int byKey = std::memcmp(base + a.key, base + b.key, std::min(a.keySize, b.keySize));
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        const int byKey = std::memcmp(a.key, b.key, std::min(a.keySize, b.keySize));
         if (byKey != 0)
             return byKey < 0;
         if (a.keySize != b.keySize)
@@ -118,7 +181,7 @@ bool VoucherLineReader::next(VoucherLine& line)
     if (next_ >= entries_.size())
         return false;
     const Entry& e = entries_[next_++];
-    const char* at = bytes_.data() + e.row;
+    const char* at = e.row;
     auto field = [&at](QString& out) {
         const int size = static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8);
         assignUtf8(out, at + 2, size);

@@ -8,9 +8,10 @@ using namespace talvern;
 class TestVoucherReader : public QObject {
     Q_OBJECT
 
-    static QStringList read(const DailyProofFixture& f, const QString& path, const QString& dataType)
+    // parts: the month read in one part, or in several on connections of their own.
+    static QStringList read(const DailyProofFixture& f, const QString& path, const QString& dataType, int parts = 1)
     {
-        VoucherLineReader reader(path, f.state, dataType, {"BankCode", "ProcessDate", "VoucherNo"});
+        VoucherLineReader reader(path, f.state, dataType, {"BankCode", "ProcessDate", "VoucherNo"}, parts);
         QStringList out;
         VoucherLine line;
         while (reader.next(line))
@@ -31,6 +32,7 @@ private slots:
                {"C0001", "01", 20240310, "1", " ", "A", "", "P0007AB", "2"},       // run 2
                {"C0001", "01", 20240310, "1", " ", "A", "", "R0008AB", "1", "R"}}); // a receipt
         QCOMPARE(read(f, f.datn, QStringLiteral("P")), QStringList({"P0003AB", "P0002AB", "P0004AB", "P0001AB"}));
+        QCOMPARE(read(f, f.datn, QStringLiteral("p"), 3), QStringList({"P0003AB", "P0002AB", "P0004AB", "P0001AB"}));
         QCOMPARE(read(f, f.datn, QStringLiteral("R")), QStringList({"R0008AB"}));
         QCOMPARE(read(f, f.mdan, QStringLiteral("P")), QStringList());
     }
@@ -51,6 +53,7 @@ private slots:
         const QStringList engine = YearFixture::column(
             f.datn, "SELECT RecPos FROM KovData ORDER BY BankCode, ProcessDate, VoucherNo, rowid");
         QCOMPARE(read(f, f.datn, QStringLiteral("P")), engine);
+        QCOMPARE(read(f, f.datn, QStringLiteral("P"), 4), engine);
         QCOMPARE(engine, QStringList({"P0010AB", "P0004AB", "P0009AB", "P0005AB", "P0003AB", "P0006AB", "P0002AB",
                                       "P0001AB", "P0007AB", "P0008AB"}));
     }
