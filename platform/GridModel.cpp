@@ -1,5 +1,6 @@
 #include "GridModel.h"
 #include <QStringEncoder>
+#include <algorithm>
 #include <cstring>
 
 namespace talvern {
@@ -36,6 +37,15 @@ GridModel::RowSpan GridModel::store(QStringView text)
     RowSpan span;
     if (text.isEmpty())
         return span;
+    // Report lines are nearly always plain ASCII, whose UTF-8 is its own bytes.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        char* to = reserve(text.size(), span);
+        for (const QChar c : text)
+            *to++ = static_cast<char>(c.unicode());
+        span.size = static_cast<std::uint32_t>(text.size());
+        blockUsed_ += span.size;
+        return span;
+    }
     QStringEncoder encoder(QStringEncoder::Utf8);
     char* start = reserve(encoder.requiredSpace(text.size()), span);
     const char* end = encoder.appendToBuffer(start, text);

@@ -98,25 +98,53 @@ std::int64_t Currency::roundedCents() const
     return q;
 }
 
-QString Currency::toFixed(int decimals) const
+namespace {
+
+// Writes the amount rounded half away from zero to `decimals` places, backwards from `end`, and
+// returns where it starts; `grouped` puts a comma between groups of three digits before the point.
+// Amounts are written for every line of a report, so without a text per part.
+char* writeFixed(std::int64_t units, int decimals, bool grouped, char* end)
 {
     decimals = std::clamp(decimals, 0, 4);
     std::int64_t scale = 1;
     for (int d = decimals; d < 4; ++d)
         scale *= 10;
-    std::int64_t q = units_ / scale;
-    const std::int64_t r = units_ % scale;
+    std::int64_t q = units / scale;
+    const std::int64_t r = units % scale;
     if (scale > 1 && 2 * std::llabs(r) >= scale)
-        q += units_ < 0 ? -1 : 1;
+        q += units < 0 ? -1 : 1;
     const bool negative = q < 0;
-    const unsigned long long mag = negative ? 0ULL - static_cast<unsigned long long>(q) : static_cast<unsigned long long>(q);
-    unsigned long long pow10 = 1;
-    for (int d = 0; d < decimals; ++d)
-        pow10 *= 10;
-    QString out = QString::number(mag / pow10);
+    unsigned long long mag = negative ? 0ULL - static_cast<unsigned long long>(q) : static_cast<unsigned long long>(q);
+    char* at = end;
+    for (int d = 0; d < decimals; ++d) {
+        *--at = static_cast<char>('0' + mag % 10);
+        mag /= 10;
+    }
     if (decimals > 0)
-        out += QLatin1Char('.') + QStringLiteral("%1").arg(mag % pow10, decimals, 10, QLatin1Char('0'));
-    return negative ? QLatin1Char('-') + out : out;
+        *--at = '.';
+    int digits = 0;
+    do {
+        if (grouped && digits > 0 && digits % 3 == 0)
+            *--at = ',';
+        *--at = static_cast<char>('0' + mag % 10);
+        mag /= 10;
+        ++digits;
+    } while (mag != 0);
+    if (negative)
+        *--at = '-';
+    return at;
+}
+
+// Room for the widest amount: 20 digits, 6 commas, a point, 4 decimals and a sign.
+constexpr int FixedRoom = 40;
+
+} // namespace
+
+QString Currency::toFixed(int decimals) const
+{
+    char text[FixedRoom];
+    const char* start = writeFixed(units_, decimals, false, text + FixedRoom);
+    return QString::fromLatin1(start, text + FixedRoom - start);
 }
 
 QString Currency::toString() const
@@ -133,14 +161,9 @@ QString Currency::toString() const
 
 QString Currency::toGrouped() const
 {
-    QString t = toFixed(2);
-    const bool negative = t.startsWith(QLatin1Char('-'));
-    if (negative)
-        t.remove(0, 1);
-    const qsizetype point = t.indexOf(QLatin1Char('.'));
-    for (qsizetype i = point - 3; i > 0; i -= 3)
-        t.insert(i, QLatin1Char(','));
-    return negative ? QLatin1Char('-') + t : t;
+    char text[FixedRoom];
+    const char* start = writeFixed(units_, 2, true, text + FixedRoom);
+    return QString::fromLatin1(start, text + FixedRoom - start);
 }
 
 } // namespace talvern

@@ -76,6 +76,10 @@ private slots:
         QTest::newRow("negative thousands") << qint64(-10000000) << "-1000" << "-1000.00" << "-1,000.00";
         QTest::newRow("rounds half away") << qint64(-50) << "-0.005" << "-0.01" << "-0.01";
         QTest::newRow("exactly three digits") << qint64(9990000) << "999" << "999.00" << "999.00";
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << "922337203685477.5807" << "922337203685477.58"
+                                 << "922,337,203,685,477.58";
+        QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << "-922337203685477.5808"
+                                  << "-922337203685477.58" << "-922,337,203,685,477.58";
     }
     void texts()
     {
