@@ -57,6 +57,19 @@ std::vector<UserRow> usersWithCodes(db::Connection& connection, const QString& s
     return rows;
 }
 
+// Bounds the cache of date texts: a span of years holds far fewer pairs of days.
+constexpr qsizetype maxCachedDates = 100000;
+
+// Appends a column's UTF-8 text; plain ASCII, which times always are, without the decoder.
+void appendUtf8(QString& out, QByteArrayView utf8)
+{
+    const bool ascii = std::all_of(utf8.cbegin(), utf8.cend(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii)
+        out.append(QLatin1StringView(utf8.data(), utf8.size()));
+    else
+        out.append(QString::fromUtf8(utf8));
+}
+
 std::optional<double> numberIn(const QString& text)
 {
     bool ok = false;
@@ -88,6 +101,13 @@ std::vector<TasksPerformed::ReportedUser> TasksPerformed::users(const QString& m
     return users;
 }
 
+QString TasksPerformed::auditRowsSql(const QString& quotedSchema)
+{
+    return QStringLiteral("SELECT TaskCode_At, StartDate_At, FinishDate_At, StartTime_At, FinishTime_At FROM %1.Audit "
+                          "WHERE UserCode_At = ? AND StartDate_At BETWEEN ? AND ? ORDER BY StartDate_At")
+        .arg(quotedSchema);
+}
+
 bool TasksPerformed::run(const QString& mainDbPath, const Selection& selection, Sink& sink)
 {
     const db::Connection::Target file = db::Connection::resolve(mainDbPath);
@@ -107,20 +127,21 @@ bool TasksPerformed::run(const QString& mainDbPath, const Selection& selection, 
     }
     const QString noTitle;
     const std::vector<ReportedUser> reported = users(mainDbPath, selection);
-    auto audit = connection.prepare(
-        QStringLiteral("SELECT TaskCode_At, StartDate_At, FinishDate_At, StartTime_At, FinishTime_At FROM %1.Audit "
-                       "WHERE UserCode_At = ? AND StartDate_At BETWEEN ? AND ? ORDER BY StartDate_At")
-            .arg(schema));
-    // Many rows share their dates: each date is written once.
-    QHash<std::int64_t, QString> dateTexts;
-    // By value: a later insertion may move the stored texts, so no reference into the hash is kept.
-    auto dateText = [&dateTexts](std::int64_t number) -> QString {
-        auto it = dateTexts.constFind(number);
-        if (it == dateTexts.cend())
-            it = dateTexts.insert(number, DateNumberToText(static_cast<std::int32_t>(number)));
+    auto audit = connection.prepare(auditRowsSql(schema));
+    const QString joint = QStringLiteral(" - ");
+    // Many rows share their pair of dates: each pair is written once, and a row takes a shared copy.
+    QHash<std::pair<std::int64_t, std::int64_t>, QString> dateTexts;
+    auto datesText = [&](std::int64_t start, std::int64_t finish) -> QString {
+        const std::pair key{start, finish};
+        auto it = dateTexts.constFind(key);
+        if (it == dateTexts.cend()) {
+            if (dateTexts.size() >= maxCachedDates)
+                dateTexts.clear();
+            it = dateTexts.insert(key, DateNumberToText(static_cast<std::int32_t>(start)) + joint
+                                           + DateNumberToText(static_cast<std::int32_t>(finish)));
+        }
         return *it;
     };
-    const QString joint = QStringLiteral(" - ");
     TaskPerformed row;
     for (const ReportedUser& user : reported) {
         audit->reset();
@@ -136,8 +157,12 @@ bool TasksPerformed::run(const QString& mainDbPath, const Selection& selection, 
             }
             const auto title = titles.find(std::string(audit->columnBytes(0).value_or(std::string_view())));
             row.title = title == titles.end() ? noTitle : title->second;
-            row.dates = dateText(audit->columnInt64(1)) + joint + dateText(audit->columnInt64(2));
-            row.times = audit->columnText(3) + joint + audit->columnText(4);
+            row.dates = datesText(audit->columnInt64(1), audit->columnInt64(2));
+            // Written into the text's own buffer, which the sinks leave unshared from row to row.
+            row.times.resize(0);
+            appendUtf8(row.times, audit->columnUtf8(3));
+            row.times.append(joint);
+            appendUtf8(row.times, audit->columnUtf8(4));
             if (!sink.task(row))
                 return false;
         }

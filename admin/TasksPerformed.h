@@ -55,6 +55,9 @@ public:
     // One audit query per user; the task titles read once for the run. False when the sink stopped
     // it. Throws db::DbError.
     static bool run(const QString& mainDbPath, const Selection& selection, Sink& sink);
+    // The query a run reads one user's rows with (user code, first and last date bound); it reads
+    // the Audit_UserDate index alone.
+    static QString auditRowsSql(const QString& quotedSchema);
 
     // ---- The selection boxes.
     struct DateEntry {

@@ -13,8 +13,9 @@ namespace talvern::db {
 class DatabaseFiles {
 public:
     // Stored as the files' user_version, for telling later layouts apart. 2: KovData has the one
-    // run-and-month index. An opening brings an older file up to date (LayoutUpgrade).
-    static constexpr int FormatVersion = 2;
+    // run-and-month index. 3: the audit index holds every column of the row. An opening brings an
+    // older file up to date (LayoutUpgrade).
+    static constexpr int FormatVersion = 3;
 
     static QString mainDbPath(const QString& dataDir, int year);
     static QString dataDbPath(const QString& dataDir, int year);    // DATN: account codes as typed

@@ -6,6 +6,7 @@
 #include "Statement.h"
 #include "Transaction.h"
 #include <QtDebug>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace talvern::db {
@@ -30,8 +31,30 @@ QStringList column(Connection& connection, const QString& sql, const std::vector
 
 bool containsName(const QStringList& names, const QString& name) { return names.contains(name, Qt::CaseInsensitive); }
 
-// The steps that bring the file's indexes to the declared ones: drop what is not declared, then
-// create what is missing. An index whose columns change takes a new name, so names tell them apart.
+// Whether an index of the file has the declared key columns, in order, each descending where it is
+// declared so. An expression is matched by its place alone: the engine reports no name for it.
+bool keyColumnsMatch(Connection& connection, const QString& schema, const QString& name, const IndexDef& declared)
+{
+    const auto st = connection.prepare(
+        QStringLiteral("SELECT ifnull(name, ''), \"desc\" FROM %1.pragma_index_xinfo(?) WHERE key = 1 ORDER BY seqno")
+            .arg(Schema::quoted(schema)));
+    st->bind(1, name);
+    qsizetype i = 0;
+    for (; st->step(); ++i) {
+        if (i >= declared.columns.size())
+            return false;
+        const QString& c = declared.columns[i];
+        const bool descending = c.endsWith(QLatin1String(" DESC"));
+        const QString column = descending ? c.chopped(5) : c;
+        const QString expected = column.startsWith(QLatin1Char('(')) ? QString() : column;
+        if (st->columnText(0).compare(expected, Qt::CaseInsensitive) != 0 || (st->columnInt64(1) != 0) != descending)
+            return false;
+    }
+    return i == declared.columns.size();
+}
+
+// The steps that bring the file's indexes to the declared ones: drop what is not declared, or
+// declared with other columns, then create what is missing.
 void upgradeIndexes(Connection& connection, const QString& schema)
 {
     const QString master = Schema::quoted(schema) + QStringLiteral(".sqlite_master");
@@ -51,17 +74,20 @@ void upgradeIndexes(Connection& connection, const QString& schema)
             connection,
             QStringLiteral("SELECT name FROM %1 WHERE type = 'index' AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL").arg(master),
             {Value(table.name)});
-        QStringList declared;
-        for (const IndexDef& ix : table.indexes)
-            declared << ix.name;
+        QStringList kept;
         for (const QString& name : existing) {
-            if (!containsName(declared, name))
+            const auto declared = std::find_if(table.indexes.cbegin(), table.indexes.cend(), [&](const IndexDef& ix) {
+                return ix.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (declared != table.indexes.cend() && keyColumnsMatch(connection, schema, name, *declared))
+                kept << name;
+            else
                 step(QStringLiteral("dropping index %1").arg(name),
                      QStringLiteral("DROP INDEX %1.%2").arg(Schema::quoted(schema), Schema::quoted(name)));
         }
         const QStringList create = Schema::createIndexSql(table, schema);
         for (size_t i = 0; i < table.indexes.size(); ++i) {
-            if (!containsName(existing, table.indexes[i].name))
+            if (!containsName(kept, table.indexes[i].name))
                 step(QStringLiteral("creating index %1").arg(table.indexes[i].name), create[qsizetype(i)]);
         }
     }

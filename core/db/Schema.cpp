@@ -75,7 +75,11 @@ std::vector<TableDef> declareTables()
     t.push_back({QStringLiteral("Audit"), K,
                  {text("UserCode_At", 3), text("TaskCode_At", 3), integer("StartDate_At"), integer("FinishDate_At"),
                   text("StartTime_At"), text("FinishTime_At")},
-                 {index("Audit_UserDate", {"UserCode_At", "StartDate_At"})}});
+                 // The tasks-performed report reads one user's rows by date and shows every column: the
+                 // index holds them all, so the report reads the index alone and never visits the rows,
+                 // which lie scattered among every other user's.
+                 {index("Audit_UserDate", {"UserCode_At", "StartDate_At", "TaskCode_At", "FinishDate_At",
+                                           "StartTime_At", "FinishTime_At"})}});
 
     t.push_back({QStringLiteral("Charts"), K,
                  {text("OldChartCode", 7), text("NewChartCode", 9), memo("ChartTitle"), text("UserCd", 3),

@@ -1,5 +1,7 @@
 #include "AuditFixture.h"
 #include "admin/TasksPerformed.h"
+#include "core/db/Schema.h"
+#include "tests/core/OldLayoutFile.h"
 
 using namespace talvern;
 
@@ -97,6 +99,65 @@ private slots:
                             .arg(start.toString("dd/MM/yyyy"), finish.toString("dd/MM/yyyy"));
         }
         QCOMPARE(runOf(f, "Okafor, Ada - 001", 20250101, 20261231), expected);
+    }
+
+    // Times are shown as stored, whatever they hold; a sink that keeps the rows it was handed finds
+    // them as they were, though the run writes each row's times into the same text.
+    void timesAsStoredInRowsThatAreKept()
+    {
+        AuditFixture f;
+        f.addAudit("001", "040", 20260601, 20260601, "08:00:00", "08:10:00");
+        f.addAudit("001", "040", 20260602, 20260602, "", "");
+        f.addAudit("001", "040", 20260603, 20260603, QStringLiteral("9h30 \u00e0 l'\u00e9cole"), QStringLiteral("\u6b63\u5348"));
+        f.files.execute(QStringLiteral("INSERT INTO Audit (UserCode_At, TaskCode_At, StartDate_At, FinishDate_At) "
+                                       "VALUES ('001', '040', 20260604, 20260605)"));
+        class Keeper final : public TasksPerformed::Sink {
+        public:
+            bool userStarts(const QString&) override { return true; }
+            bool task(const TaskPerformed& row) override
+            {
+                rows.push_back(row);
+                return true;
+            }
+            std::vector<TaskPerformed> rows;
+        } keeper;
+        QVERIFY(TasksPerformed::run(f.files.mainDb(), {"Okafor, Ada - 001", true, 20260601, 20260630}, keeper));
+        QStringList kept;
+        for (const TaskPerformed& row : keeper.rows)
+            kept << row.dates + u'|' + row.times;
+        QCOMPARE(kept, (QStringList{"01/06/2026 - 01/06/2026|08:00:00 - 08:10:00", "02/06/2026 - 02/06/2026| - ",
+                                    QStringLiteral("03/06/2026 - 03/06/2026|9h30 \u00e0 l'\u00e9cole - \u6b63\u5348"),
+                                    "04/06/2026 - 05/06/2026| - "}));
+    }
+
+    // A main file whose audit index holds only the user and the start date is brought up to date at
+    // the run's opening, once, and the run then reads the index alone, in date order, with no sort.
+    void earlierAuditIndexUpgradedAndReadAlone()
+    {
+        AuditFixture f;
+        f.addAudit("002", "050", 20260602, 20260602, "10:00:00", "10:30:00");
+        f.addAudit("001", "040", 20260601, 20260601);
+        f.addAudit("002", "040", 20260601, 20260603, "11:00:00", "11:15:00");
+        oldlayout::makeEarlierMain(f.files.mainDb(), 2);
+        const QStringList expected{"user Bamidele, Ada", "Define Users|01/06/2026 - 03/06/2026|11:00:00 - 11:15:00",
+                                   "Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00", "user Okafor, Ada",
+                                   "Define Users|01/06/2026 - 01/06/2026|09:00:00 - 09:05:00"};
+        oldlayout::UpgradeSteps recorded;
+        QCOMPARE(runOf(f, "All Users      ", 20260601, 20260630), expected);
+        QCOMPARE(recorded.steps,
+                 (QStringList{"dropping index Audit_UserDate", "creating index Audit_UserDate", "recording layout 3"}));
+        recorded.steps.clear();
+        QCOMPARE(runOf(f, "All Users      ", 20260601, 20260630), expected);
+        QCOMPARE(recorded.steps, QStringList{});
+
+        auto plan = db::Connection::open(f.files.mainDb())
+                        ->prepare(QStringLiteral("EXPLAIN QUERY PLAN ")
+                                  + TasksPerformed::auditRowsSql(db::Schema::quoted(QStringLiteral("main"))));
+        QStringList details;
+        while (plan->step())
+            details << plan->columnText(3);
+        QCOMPARE(details, QStringList{"SEARCH main.Audit USING COVERING INDEX Audit_UserDate "
+                                      "(UserCode_At=? AND StartDate_At>? AND StartDate_At<?)"});
     }
 
     void aStoppedRunEndsAtOnce()

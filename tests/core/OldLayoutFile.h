@@ -6,30 +6,41 @@
 #include "core/db/Transaction.h"
 #include <QStringList>
 
-// Files as the first layout left them: KovData with its five month indexes, user_version 1.
-// Made from fresh files on a connection opened while they are still current, so that the layout
-// upgrade does not run until a later opening.
+// Files as the first layout left them: KovData with its five month indexes, the audit index on the
+// user and the start date alone, user_version 1. Made from fresh files on a connection opened while
+// they are still current, so that the layout upgrade does not run until a later opening.
 namespace oldlayout {
+
+// The main file's audit index as layouts 1 and 2 had it, and the layout recorded.
+inline void makeEarlierMain(const QString& path, int layout)
+{
+    auto c = talvern::db::Connection::open(path);
+    c->execute(QStringLiteral("DROP INDEX Audit_UserDate"));
+    c->execute(QStringLiteral("CREATE INDEX Audit_UserDate ON Audit (UserCode_At, StartDate_At)"));
+    c->execute(QStringLiteral("PRAGMA user_version = %1").arg(layout));
+}
 
 inline const QStringList KovDataIndexes = {"KovData_Period", "KovData_MonthBank", "KovData_MonthInv",
                                            "KovData_MonthChart", "KovData_MonthBatch"};
 
 inline void makeOld(const QString& path, bool transactions)
 {
-    auto c = talvern::db::Connection::open(path);
-    if (transactions) {
-        c->execute(QStringLiteral("DROP INDEX KovData_RunMonth"));
-        for (const char* sql :
-             {"CREATE INDEX KovData_Period ON KovData (SuppNo, ProcessDate, DataType)",
-              "CREATE INDEX KovData_MonthBank ON KovData (SuppNo, (ProcessDate / 100), BankCode, RecType, DRCR, DataType,"
-              " ProcessDate, Amount) WHERE (DataType = 'R' OR DataType = 'P')",
-              "CREATE INDEX KovData_MonthInv ON KovData (SuppNo, (ProcessDate / 100), DataType, InvCode, RecType, DRCR,"
-              " ProcessDate, Amount) WHERE DataType = 'V'",
-              "CREATE INDEX KovData_MonthChart ON KovData (SuppNo, (ProcessDate / 100), ChartCd, RecType, DRCR,"
-              " ProcessDate, Amount)",
-              "CREATE INDEX KovData_MonthBatch ON KovData (SuppNo, (ProcessDate / 100), BatchNo, ProcessDate, Amount)"})
-            c->execute(QString::fromLatin1(sql));
+    if (!transactions) {
+        makeEarlierMain(path, 1);
+        return;
     }
+    auto c = talvern::db::Connection::open(path);
+    c->execute(QStringLiteral("DROP INDEX KovData_RunMonth"));
+    for (const char* sql :
+         {"CREATE INDEX KovData_Period ON KovData (SuppNo, ProcessDate, DataType)",
+          "CREATE INDEX KovData_MonthBank ON KovData (SuppNo, (ProcessDate / 100), BankCode, RecType, DRCR, DataType,"
+          " ProcessDate, Amount) WHERE (DataType = 'R' OR DataType = 'P')",
+          "CREATE INDEX KovData_MonthInv ON KovData (SuppNo, (ProcessDate / 100), DataType, InvCode, RecType, DRCR,"
+          " ProcessDate, Amount) WHERE DataType = 'V'",
+          "CREATE INDEX KovData_MonthChart ON KovData (SuppNo, (ProcessDate / 100), ChartCd, RecType, DRCR,"
+          " ProcessDate, Amount)",
+          "CREATE INDEX KovData_MonthBatch ON KovData (SuppNo, (ProcessDate / 100), BatchNo, ProcessDate, Amount)"})
+        c->execute(QString::fromLatin1(sql));
     c->execute(QStringLiteral("PRAGMA user_version = 1"));
 }
 
@@ -60,6 +71,12 @@ inline QStringList indexesOf(const QString& path, const QString& table)
 {
     return YearFixture::column(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1'"
                                                     " ORDER BY name").arg(table));
+}
+
+// The key columns of an index in the file, in order.
+inline QStringList indexColumns(const QString& path, const QString& index)
+{
+    return YearFixture::column(path, QStringLiteral("SELECT name FROM pragma_index_info('%1') ORDER BY seqno").arg(index));
 }
 
 // Every KovData row, one text per row, in a fixed order.

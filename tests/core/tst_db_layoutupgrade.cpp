@@ -16,22 +16,33 @@ private slots:
     void firstOpeningUpgradesOnce_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("old");
+        QTest::addColumn<int>("layout");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("kovDataIndexes");
         QTest::newRow("transactions file of the first layout")
-            << "datn" << true
+            << "datn" << 1
             << QStringList{"dropping index KovData_Period", "dropping index KovData_MonthBank",
                            "dropping index KovData_MonthInv", "dropping index KovData_MonthChart",
-                           "dropping index KovData_MonthBatch", "creating index KovData_RunMonth", "recording layout 2"}
+                           "dropping index KovData_MonthBatch", "creating index KovData_RunMonth", "recording layout 3"}
             << QStringList{"KovData_RunMonth"};
-        QTest::newRow("main file of the first layout") << "main" << true << QStringList{"recording layout 2"} << QStringList{};
-        QTest::newRow("current transactions file") << "datn" << false << QStringList{} << QStringList{"KovData_RunMonth"};
+        // Its one index, on an expression, is already the declared one and is not built again.
+        QTest::newRow("transactions file of layout 2")
+            << "datn" << 2 << QStringList{"recording layout 3"} << QStringList{"KovData_RunMonth"};
+        QTest::newRow("main file of the first layout")
+            << "main" << 1
+            << QStringList{"dropping index Audit_UserDate", "creating index Audit_UserDate", "recording layout 3"}
+            << QStringList{};
+        QTest::newRow("main file of layout 2")
+            << "main" << 2
+            << QStringList{"dropping index Audit_UserDate", "creating index Audit_UserDate", "recording layout 3"}
+            << QStringList{};
+        QTest::newRow("current transactions file") << "datn" << 3 << QStringList{} << QStringList{"KovData_RunMonth"};
+        QTest::newRow("current main file") << "main" << 3 << QStringList{} << QStringList{};
     }
     void firstOpeningUpgradesOnce()
     {
         QFETCH(QString, file);
-        QFETCH(bool, old);
+        QFETCH(int, layout);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, kovDataIndexes);
         YearFixture year;
@@ -43,19 +54,27 @@ private slots:
             rowsBefore = kovDataRows(path);
             QCOMPARE(rowsBefore.size(), 300);
         }
-        if (old)
+        if (layout == 1)
             makeOld(path, transactions);
+        else if (layout == 2 && transactions)
+            YearFixture::sql(path, QStringLiteral("PRAGMA user_version = 2"));
+        else if (layout == 2)
+            makeEarlierMain(path, 2);
 
         UpgradeSteps recorded;
         {
             auto c = db::Connection::open(path);
             QCOMPARE(recorded.steps, steps);
-            QCOMPARE(c->upgradedOnOpen(), old);
-            QCOMPARE(db::LayoutUpgrade::version(*c, QStringLiteral("main")), 2);
+            QCOMPARE(c->upgradedOnOpen(), layout < 3);
+            QCOMPARE(db::LayoutUpgrade::version(*c, QStringLiteral("main")), 3);
         }
         if (transactions) {
             QCOMPARE(indexesOf(path, QStringLiteral("KovData")), kovDataIndexes);
             QCOMPARE(kovDataRows(path), rowsBefore);
+        } else {
+            QCOMPARE(indexColumns(path, QStringLiteral("Audit_UserDate")),
+                     (QStringList{"UserCode_At", "StartDate_At", "TaskCode_At", "FinishDate_At", "StartTime_At",
+                                  "FinishTime_At"}));
         }
         QCOMPARE(indexesOf(path, QStringLiteral("TriaBalance")), transactions ? QStringList{"TriaBalance_Period"} : QStringList{});
         // Once done, it is not done again.
@@ -71,7 +90,7 @@ private slots:
         makeOld(year.mdan, true);
         auto c = db::Connection::open(year.datn);
         c->attach(year.mdan, QStringLiteral("merged"));
-        QCOMPARE(db::LayoutUpgrade::version(*c, QStringLiteral("merged")), 2);
+        QCOMPARE(db::LayoutUpgrade::version(*c, QStringLiteral("merged")), 3);
         c->detach(QStringLiteral("merged"));
         c.reset();
         QCOMPARE(indexesOf(year.mdan, QStringLiteral("KovData")), QStringList{"KovData_RunMonth"});

@@ -124,8 +124,10 @@ private slots:
                  (QStringList{datn + ": dropping index KovData_Period", datn + ": dropping index KovData_MonthBank",
                               datn + ": dropping index KovData_MonthInv", datn + ": dropping index KovData_MonthChart",
                               datn + ": dropping index KovData_MonthBatch", datn + ": creating index KovData_RunMonth",
-                              datn + ": recording layout 2", datn + ": brought to layout 2",
-                              mdan + ": already at layout 2", main + ": recording layout 2", main + ": brought to layout 2"}));
+                              datn + ": recording layout 3", datn + ": brought to layout 3",
+                              mdan + ": already at layout 3", main + ": dropping index Audit_UserDate",
+                              main + ": creating index Audit_UserDate", main + ": recording layout 3",
+                              main + ": brought to layout 3"}));
         QCOMPARE(oldlayout::indexesOf(year.datn, QStringLiteral("KovData")), QStringList{"KovData_RunMonth"});
 
         const QString missing = year.dir.filePath(QStringLiteral("DATN1999.db"));
