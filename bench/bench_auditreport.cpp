@@ -1,6 +1,8 @@
 // The tasks-performed report of all users over the whole span of 1,000,000 audit rows of 200 users
 // and 100 tasks: into the grid, and on paper through the Qt printer with the start page after the
-// last page, so that every page is laid out and none is painted. Prints the median of three runs.
+// last page, so that every page is laid out and none is painted. Prints the median of three runs, in
+// wall-clock and in processor seconds (the latter less moved by other work on a shared machine).
+#include "BenchTiming.h"
 #include "NoQuestions.h"
 #include "admin/TasksPerformedReport.h"
 #include "core/db/Connection.h"
@@ -10,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -42,18 +43,24 @@ void loadAudit(const QString& path)
     t.commit();
 }
 
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
 template <class Run>
-double median(Run run)
+Timing medianOf(Run run)
 {
-    std::vector<double> seconds;
+    std::vector<double> wall, cpu;
     for (int i = 0; i < Runs; ++i) {
         QElapsedTimer timer;
+        const double cpuStart = cpuSeconds();
         timer.start();
         run();
-        seconds.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        wall.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        cpu.push_back(cpuSeconds() - cpuStart);
     }
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[seconds.size() / 2];
+    return {median(wall), median(cpu)};
 }
 
 } // namespace
@@ -83,19 +90,21 @@ int main(int argc, char** argv)
     request.periodText = QStringLiteral("01/01/2025 - 31/12/2026");
 
     request.mode = ReportOutputMode::Display;
-    const double display = median([&] { report.run(request); });
+    const Timing display = medianOf([&] { report.run(request); });
     if (grid.rows() != 1 + 200 + 1000000 + 1) {
         std::fprintf(stderr, "the grid holds %d rows\n", grid.rows());
         return 1;
     }
     request.mode = ReportOutputMode::Print;
     request.startPage = 30000;  // after the last of about 27,800 pages
-    const double layout = median([&] { report.run(request); });
+    const Timing layout = medianOf([&] { report.run(request); });
     if (!printer.lastOutput().isEmpty()) {
         std::fprintf(stderr, "pages were painted into %s\n", qPrintable(printer.lastOutput()));
         return 1;
     }
-    std::printf("bench: audit_report_1m_display %.3f s\n", display);
-    std::printf("bench: audit_report_1m_layout %.3f s\n", layout);
+    std::printf("bench: audit_report_1m_display %.3f s\n", display.wall);
+    std::printf("bench: audit_report_1m_display_cpu_s %.3f s\n", display.cpu);
+    std::printf("bench: audit_report_1m_layout %.3f s\n", layout.wall);
+    std::printf("bench: audit_report_1m_layout_cpu_s %.3f s\n", layout.cpu);
     return dialogs.messages == 0 ? 0 : 1;
 }
