@@ -132,9 +132,9 @@ public:
         }
         if (namePending_) {
             namePending_ = false;
-            add(name_, QString(), QString());
+            add(QString(), name_, QString(), QString());
         }
-        add(QStringLiteral("   ") + row.title, row.dates, row.times);
+        add(indent_, row.title, row.dates, row.times);
         return true;
     }
 
@@ -145,30 +145,33 @@ public:
     }
 
 private:
-    // Row 1 is filled where it stands; each later row is appended filled, and finish() adds the last, empty one.
-    void add(const QString& first, const QString& second, const QString& third)
+    // Row 1 is filled where it stands; each later row is appended filled, and finish() adds the last,
+    // empty one. The first cell is the indent and the text; a later row's cells are written into one
+    // text kept from row to row, as the grid copies what it is given.
+    void add(const QString& indent, const QString& first, const QString& second, const QString& third)
     {
         if (!filledFirst_) {
             filledFirst_ = true;
-            grid_.setTextMatrix(1, 0, first);
+            grid_.setTextMatrix(1, 0, indent + first);
             grid_.setTextMatrix(1, 1, second);
             grid_.setTextMatrix(1, 2, third);
             return;
         }
-        QString cells;
-        cells.reserve(first.size() + second.size() + third.size() + 2);
-        cells.append(first).append(u'\t').append(second).append(u'\t').append(third);
+        cells_.resize(0);
+        cells_.append(indent).append(first).append(u'\t').append(second).append(u'\t').append(third);
         // A tab typed into a title would start a cell of its own.
         if (first.contains(u'\t'))
-            cells = QStringList{QString(first).replace(u'\t', u' '), second, third}.join(u'\t');
-        grid_.addItem(cells);
+            cells_ = QStringList{QString(indent + first).replace(u'\t', u' '), second, third}.join(u'\t');
+        grid_.addItem(cells_);
     }
 
+    const QString indent_ = QStringLiteral("   ");
     GridModel& grid_;
     QString name_;
     bool namePending_ = false;
     bool captioned_ = false;
     bool filledFirst_ = false;
+    QString cells_;
 };
 
 } // namespace

@@ -197,6 +197,26 @@ private slots:
         QVERIFY(control<QPushButton>(s.form, "MainMenu")->isEnabled());
     }
 
+    // A tab typed into a task's title stays in the title's cell, as a space; the rows after it keep theirs.
+    void aTabInATitleStaysInItsCell()
+    {
+        AuditFixture f;
+        f.addTask("060", "Tab\tTitle", "1111111111");
+        f.addAudit("002", "050", 20260602, 20260602, "10:00:00", "10:30:00");
+        f.addAudit("002", "060", 20260603, 20260603, "11:00:00", "11:30:00");
+        f.addAudit("002", "040", 20260604, 20260604, "12:00:00", "12:30:00");
+        AuditScreen s(f);
+        QVERIFY(showActive(s.form));
+        control<QRadioButton>(s.form, "dsp")->click();
+        s.choose("01/06/2026", "30/06/2026", "All Users      ", "9");
+        click(s.form, "Ok");
+        QVERIFY(f.dialogs.allAnswered());
+        QCOMPARE(s.gridRows(), (QStringList{"Tasks Performed|Date|Time", "BAMIDELE, ADA||",
+                                            "   Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00",
+                                            "   Tab Title|03/06/2026 - 03/06/2026|11:00:00 - 11:30:00",
+                                            "   Define Users|04/06/2026 - 04/06/2026|12:00:00 - 12:30:00", "||"}));
+    }
+
     void aDisplayWithoutRowsShowsTwoEmptyRows()
     {
         AuditFixture f;
