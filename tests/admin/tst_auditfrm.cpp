@@ -36,6 +36,13 @@ struct AuditScreen {
             users->setEditText(user);
         control<QLineEdit>(form, "StartPageNo")->setText(startPage);
     }
+    // The whole of June for everyone, into the grid.
+    void displayJune(const QString& itemsPerPage = "1")
+    {
+        control<QRadioButton>(form, "dsp")->click();
+        choose("01/06/2026", "30/06/2026", "All Users      ", itemsPerPage);
+        click(form, "Ok");
+    }
     void print()
     {
         f.dialogs.expectMessage(orientationQuestion, MessageAnswer::Yes);
@@ -172,21 +179,45 @@ private slots:
         QCOMPARE(sheet.size(), 5 + 100 - 72);
     }
 
+    // Audit rows "user|task|start|finish|start time|finish time"; an extra task "code|title".
+    void displaysTheGridRowByRow_data()
+    {
+        QTest::addColumn<QStringList>("task");
+        QTest::addColumn<QStringList>("audit");
+        QTest::addColumn<QStringList>("grid");
+        QTest::newRow("two users")
+            << QStringList{}
+            << QStringList{"002|050|20260602|20260602|10:00:00|10:30:00", "000|040|20260603|20260604|09:00:00|09:05:00"}
+            << QStringList{"Tasks Performed|Date|Time", "BAMIDELE, ADA||",
+                           "   Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00", "SYSTEM LOGIN||",
+                           "   Define Users|03/06/2026 - 04/06/2026|09:00:00 - 09:05:00", "||"};
+        // A tab typed into a task's title stays in the title's cell, as a space; the rows after it keep theirs.
+        QTest::newRow("a tab in a title")
+            << QStringList{"060", "Tab\tTitle"}
+            << QStringList{"002|050|20260602|20260602|10:00:00|10:30:00", "002|060|20260603|20260603|11:00:00|11:30:00",
+                           "002|040|20260604|20260604|12:00:00|12:30:00"}
+            << QStringList{"Tasks Performed|Date|Time", "BAMIDELE, ADA||",
+                           "   Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00",
+                           "   Tab Title|03/06/2026 - 03/06/2026|11:00:00 - 11:30:00",
+                           "   Define Users|04/06/2026 - 04/06/2026|12:00:00 - 12:30:00", "||"};
+    }
     void displaysTheGridRowByRow()
     {
+        QFETCH(QStringList, task);
+        QFETCH(QStringList, audit);
+        QFETCH(QStringList, grid);
         AuditFixture f;
-        f.addAudit("002", "050", 20260602, 20260602, "10:00:00", "10:30:00");
-        f.addAudit("000", "040", 20260603, 20260604);
+        if (!task.isEmpty())
+            f.addTask(task[0], task[1], "1111111111");
+        for (const QString& row : audit) {
+            const QStringList v = row.split(u'|');
+            f.addAudit(v[0], v[1], v[2].toInt(), v[3].toInt(), v[4], v[5]);
+        }
         AuditScreen s(f);
         QVERIFY(showActive(s.form));
-        control<QRadioButton>(s.form, "dsp")->click();
-        s.choose("01/06/2026", "30/06/2026", "All Users      ", "9");
-        click(s.form, "Ok");
+        s.displayJune("9");
         QVERIFY(f.dialogs.allAnswered());
-        QCOMPARE(s.gridRows(), (QStringList{"Tasks Performed|Date|Time", "BAMIDELE, ADA||",
-                                            "   Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00",
-                                            "SYSTEM LOGIN||",
-                                            "   Define Users|03/06/2026 - 04/06/2026|09:00:00 - 09:05:00", "||"}));
+        QCOMPARE(s.gridRows(), grid);
         QVERIFY(control<QWidget>(s.form, "MSFlexGrid1")->isVisible());
         QVERIFY(control<QPushButton>(s.form, "Command1")->isVisible());
         QVERIFY(!control<QPushButton>(s.form, "Ok")->isEnabled());
@@ -197,34 +228,12 @@ private slots:
         QVERIFY(control<QPushButton>(s.form, "MainMenu")->isEnabled());
     }
 
-    // A tab typed into a task's title stays in the title's cell, as a space; the rows after it keep theirs.
-    void aTabInATitleStaysInItsCell()
-    {
-        AuditFixture f;
-        f.addTask("060", "Tab\tTitle", "1111111111");
-        f.addAudit("002", "050", 20260602, 20260602, "10:00:00", "10:30:00");
-        f.addAudit("002", "060", 20260603, 20260603, "11:00:00", "11:30:00");
-        f.addAudit("002", "040", 20260604, 20260604, "12:00:00", "12:30:00");
-        AuditScreen s(f);
-        QVERIFY(showActive(s.form));
-        control<QRadioButton>(s.form, "dsp")->click();
-        s.choose("01/06/2026", "30/06/2026", "All Users      ", "9");
-        click(s.form, "Ok");
-        QVERIFY(f.dialogs.allAnswered());
-        QCOMPARE(s.gridRows(), (QStringList{"Tasks Performed|Date|Time", "BAMIDELE, ADA||",
-                                            "   Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00",
-                                            "   Tab Title|03/06/2026 - 03/06/2026|11:00:00 - 11:30:00",
-                                            "   Define Users|04/06/2026 - 04/06/2026|12:00:00 - 12:30:00", "||"}));
-    }
-
     void aDisplayWithoutRowsShowsTwoEmptyRows()
     {
         AuditFixture f;
         AuditScreen s(f);
         QVERIFY(showActive(s.form));
-        control<QRadioButton>(s.form, "dsp")->click();
-        s.choose("01/06/2026", "30/06/2026", "All Users      ");
-        click(s.form, "Ok");
+        s.displayJune();
         QCOMPARE(s.gridRows(), (QStringList{"||", "||"}));
     }
 
