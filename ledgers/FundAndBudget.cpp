@@ -6,7 +6,10 @@
 #include "report/ReportDisplayControls.h"
 #include "trialbalance/AmountText.h"
 #include "trialbalance/Period.h"
+#include <QHash>
+#include <algorithm>
 #include <array>
+#include <string>
 
 namespace talvern {
 
@@ -36,37 +39,124 @@ QString withoutTrailingBlanks(const QString& text)
     return text.left(end);
 }
 
+// The tag a voucher takes under an account of the kind whatever its own side, or nullptr when it
+// shows its own side: a stores issue under a stock account is always a credit; under a bank account a
+// cheque, wages, salary, payment or receipt voucher shows the bank's side (its DRCR reversed).
+template <typename Text>
+const char* accountTag(AccountKind kind, const Text& recType, const Text& drcr)
+{
+    const char* credit = "CR 1  ";
+    if (kind == AccountKind::Inventory && recType == QLatin1StringView("4"))
+        return credit;
+    if (kind == AccountKind::Bank)
+        for (const char* bankSide : {"1", "2", "3", "6", "7", "9"})
+            if (recType == QLatin1StringView(bankSide))
+                return drcr == QLatin1StringView("1") ? "DR    " : credit;
+    return nullptr;
+}
+
 QString voucherTag(const AccountVoucher& v, AccountKind kind)
 {
-    const QString credit = QStringLiteral("CR 1  ");
-    if (kind == AccountKind::Inventory && v.RecType == QLatin1String("4"))
-        return credit;
-    static const QStringList bankSide{"1", "2", "3", "6", "7", "9"};
-    if (kind == AccountKind::Bank && bankSide.contains(v.RecType))
-        return v.DRCR == QLatin1String("1") ? QStringLiteral("DR    ") : credit;
-    return DetailTag(v.DRCR);
+    const char* tag = accountTag(kind, v.RecType, v.DRCR);
+    return tag ? QString::fromLatin1(tag) : DetailTag(v.DRCR);
+}
+
+// Fields whose bytes are their characters, none of them a tab or another control.
+bool printable(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char b) { return b >= 0x20 && b < 0x7f; });
+}
+
+bool sameText(const QString& text, QByteArrayView utf8)
+{
+    const bool ascii =
+        std::all_of(utf8.begin(), utf8.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+    return ascii ? text == QLatin1StringView(utf8) : text == QString::fromUtf8(utf8);
+}
+
+// What QStringView::mid gives, over bytes.
+QByteArrayView mid(QByteArrayView text, qsizetype at, qsizetype count)
+{
+    return at >= text.size() ? QByteArrayView() : text.sliced(at, std::min(count, text.size() - at));
+}
+
+// The text cut or padded with blanks to `width`, then `gap` blanks.
+void put(std::string& out, QByteArrayView text, qsizetype width, qsizetype gap = 0)
+{
+    const qsizetype n = std::min(text.size(), width);
+    out.append(text.data(), std::size_t(n));
+    out.append(std::size_t(width - n + gap), ' ');
+}
+
+// BuildFundVoucherLine written straight from a voucher's stored fields when each of them is plain
+// printable ASCII (a character a byte), as card fields are: false, and nothing written, otherwise.
+bool plainVoucherLine(const MonthVouchers::Fields& f, Currency amount, AccountKind kind, std::string& line)
+{
+    using V = MonthVouchers;
+    for (const V::Field c : {V::VoucherNo, V::BankCode, V::ChequeNo, V::RecType, V::ProcessDate, V::DRCR,
+                             V::OtherFields, V::BatchNo, V::SectionCode, V::ClerkNo})
+        if (!printable(f[c]))
+            return false;
+    line.clear();
+    put(line, f[V::VoucherNo], 5, 1);
+    put(line, f[V::BankCode], 2, 1);
+    put(line, f[V::ChequeNo], 5, 1);
+    put(line, f[V::RecType], 1, 1);
+    const QByteArrayView digits = f[V::ProcessDate];
+    char date[10];
+    std::size_t dateSize = 0;
+    for (const QByteArrayView part : {digits.last(std::min<qsizetype>(2, digits.size())), QByteArrayView("/"),
+                                      mid(digits, 4, 2), QByteArrayView("/"),
+                                      digits.first(std::min<qsizetype>(4, digits.size()))})
+        for (const char c : part)
+            date[dateSize++] = c;
+    put(line, QByteArrayView(date, qsizetype(dateSize)), 10, 1);
+    for (const QChar c : AmountColumn(amount))
+        line += static_cast<char>(c.unicode());
+    line += ' ';
+    const QLatin1StringView recType(f[V::RecType]), drcr(f[V::DRCR]);
+    if (const char* tag = accountTag(kind, recType, drcr)) {
+        line += tag;
+    } else if (drcr == QLatin1StringView("1")) {
+        line += "CR 1  ";
+    } else {
+        line += "DR ";
+        line += drcr.isEmpty() ? ' ' : drcr.front().toLatin1();
+        line += "  ";
+    }
+    const QByteArrayView other = f[V::OtherFields];
+    put(line, other, 16, 1);
+    // The payment tail: the particulars, then batch, section and clerk.
+    if (mid(other, 16, 1) == QByteArrayView("*")) {
+        put(line, mid(other, 16, 21), 26);
+    } else {
+        put(line, mid(other, 16, 5), 5, 1);
+        put(line, mid(other, 21, 6), 6, 1);
+        put(line, mid(other, 27, 5), 5, 1);
+        put(line, mid(other, 32, 5), 5, 2);
+    }
+    put(line, f[V::BatchNo], 2, 1);
+    put(line, f[V::SectionCode], 1, 1);
+    put(line, f[V::ClerkNo], 1, 1);
+    return true;
 }
 
 // One block line: cells 1 to 6 (code, title line, last month, this month, a year ago, end last year).
 using BlockLine = std::array<QString, 7>;
 
-class FundAndBudget : LedgerReport {
+class FundAndBudget final : public LedgerReport {
 public:
-    FundAndBudget(const ReportSelection& selection, const ReportServices& services)
-        : LedgerReport(selection, services)
-    {
-    }
-    ReportOutcome Run() { return run([this] { return body(); }); }
+    using LedgerReport::LedgerReport;
 
 private:
-    BodyEnd body();
-    bool setUpPrinter();
-    void setUpDisplay();
-    void placeCaptions(ReportPageLayout& l);
+    BodyEnd body() override;
+    bool setUpPrinter() override;
+    void setUpDisplay() override;
+    void placeCaptions(ReportPageLayout& l) override;
     void startAccount(const QString& code);
     [[nodiscard]] bool printAccountBlock();
     [[nodiscard]] bool listAccountVouchers();
-    [[nodiscard]] bool outputVoucherLine(const AccountVoucher& v, AccountKind kind, QString& previousClass);
+    [[nodiscard]] bool outputVoucherLine(std::uint32_t row, AccountKind kind, QString& previousClass);
     [[nodiscard]] bool printObjectClassTitle(const QString& objectClass);
     [[nodiscard]] bool headingWhenDue() { return !layout_->PageHeadingDue() || layout_->PrintPageHeading(); }
 
@@ -79,6 +169,9 @@ private:
 
     QString account_ = NoAccount;
     QList<BlockLine> block_;  // one line per title line
+    std::string line_;        // the voucher line being written
+    QByteArray gridText_;     // and its grid row
+    QHash<QString, QString> classTitles_;  // each object class's title line, looked up once
 };
 
 BodyEnd FundAndBudget::body()
@@ -87,12 +180,8 @@ BodyEnd FundAndBudget::body()
     const Kov1State& state = services_.state;
     const qint64 current = trialbalance::currentPeriod(state).key();
     const qint64 previous = trialbalance::previousPeriod(state).key();
-    if (printing()) {
-        if (!setUpPrinter())
-            return BodyEnd::Declined;
-    } else {
-        setUpDisplay();
-    }
+    if (!setUp())
+        return BodyEnd::Declined;
 
     titles_.emplace(state.MainDbPath);
     vouchers_.emplace(selection_.ReportDatabase, state);
@@ -133,8 +222,6 @@ bool FundAndBudget::setUpPrinter()
     h.PageTextOffset = 1000;
     h.ReportCodeOffset = 500;
     h.CaptionsUnderlined = false;
-    h.Captions = [this](ReportPageLayout& layout) { placeCaptions(layout); };
-
     l.SetUpReportPrinter();
     const int codeWidth = l.RunWidth(QLatin1Char('X'), CodeChars);
     const int amountWidth = l.RunWidth(QLatin1Char('X'), AmountChars);
@@ -243,37 +330,65 @@ bool FundAndBudget::listAccountVouchers()
     const QString key = withoutTrailingBlanks(account_);
     const AccountKind kind = accountKindOf(key);
     QString previousClass = NoAccount;
-    for (const AccountVoucher& v : vouchers_->forAccount(key))
-        if (!outputVoucherLine(v, kind, previousClass))
+    const std::vector<std::uint32_t> rows = vouchers_->rowsFor(key);
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0; i < std::min(Ahead, rows.size()); ++i)
+        vouchers_->prefetch(rows[i]);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i + Ahead < rows.size())
+            vouchers_->prefetch(rows[i + Ahead]);
+        if (!outputVoucherLine(rows[i], kind, previousClass))
             return false;
+    }
     return true;
 }
 
-bool FundAndBudget::outputVoucherLine(const AccountVoucher& v, AccountKind kind, QString& previousClass)
+bool FundAndBudget::outputVoucherLine(std::uint32_t row, AccountKind kind, QString& previousClass)
 {
     if (printing() && !headingWhenDue())
         return false;
-    if (v.ObjClass != previousClass) {
-        if (!printObjectClassTitle(v.ObjClass))
+    const MonthVouchers::Fields f = vouchers_->fields(row);
+    const QByteArrayView objectClass = f[MonthVouchers::ObjClass];
+    if (!sameText(previousClass, objectClass)) {
+        previousClass = QString::fromUtf8(objectClass);
+        if (!printObjectClassTitle(previousClass))
             return false;
-        previousClass = v.ObjClass;
     }
-    const QString line = BuildFundVoucherLine(v, kind);
     ReportPageLayout& l = *layout_;
+    // Plain vouchers are written straight from their stored fields; any other through its texts.
+    const bool plain = plainVoucherLine(f, vouchers_->amount(row), kind, line_);
     if (!printing()) {
+        if (plain && printable(f[MonthVouchers::RecPos])) {
+            gridText_.clear();
+            gridText_.append(f[MonthVouchers::RecPos]);
+            gridText_.append('\t');
+            gridText_.append(line_.data(), GridSplit);
+            gridText_.append('\t');
+            gridText_.append(line_.data() + GridSplit, qsizetype(line_.size()) - GridSplit);
+            l.AddReportGridLine(QString::fromLatin1(gridText_));
+            return true;
+        }
+        const AccountVoucher v = vouchers_->voucher(row);
+        const QString line = BuildFundVoucherLine(v, kind);
         l.AddReportGridRow({v.RecPos, line.left(GridSplit), line.mid(GridSplit)});
         return true;
     }
     l.MoveDown();
-    l.PlaceText(LeftMargin + ColumnGap, v.RecPos);
-    l.PlaceText(LeftMargin + locWidth_ + 2 * ColumnGap, line);
+    l.PlaceText(LeftMargin + ColumnGap, QString::fromUtf8(f[MonthVouchers::RecPos]));
+    l.PlaceText(LeftMargin + locWidth_ + 2 * ColumnGap,
+                plain ? QString::fromLatin1(line_.data(), qsizetype(line_.size()))
+                      : BuildFundVoucherLine(vouchers_->voucher(row), kind));
     return true;
 }
 
 bool FundAndBudget::printObjectClassTitle(const QString& objectClass)
 {
-    const QString text = objectClass + QStringLiteral(" - ")
-                         + titles_->find(QStringLiteral("  .  ") + objectClass).value_or(QString());
+    auto cached = classTitles_.constFind(objectClass);
+    if (cached == classTitles_.constEnd())
+        cached = classTitles_.insert(objectClass, objectClass + QStringLiteral(" - ")
+                                                      + titles_->find(QStringLiteral("  .  ") + objectClass)
+                                                            .value_or(QString()));
+    const QString& text = *cached;
     ReportPageLayout& l = *layout_;
     if (!printing()) {
         l.AddReportGridRow();

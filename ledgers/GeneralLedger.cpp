@@ -45,19 +45,15 @@ int digitOf(const QString& kind)
     return -1;
 }
 
-class GeneralLedger : LedgerReport {
+class GeneralLedger final : public LedgerReport {
 public:
-    GeneralLedger(const ReportSelection& selection, const ReportServices& services)
-        : LedgerReport(selection, services)
-    {
-    }
-    ReportOutcome Run() { return run([this] { return body(); }); }
+    using LedgerReport::LedgerReport;
 
 private:
-    BodyEnd body();
-    bool setUpPrinter();
-    void setUpDisplay();
-    void placeCaptions(ReportPageLayout& l);
+    BodyEnd body() override;
+    bool setUpPrinter() override;
+    void setUpDisplay() override;
+    void placeCaptions(ReportPageLayout& l) override;
     void emptyPeriodMessages();
 
     // The walk.
@@ -94,12 +90,8 @@ private:
 
 BodyEnd GeneralLedger::body()
 {
-    if (printing()) {
-        if (!setUpPrinter())
-            return BodyEnd::Declined;
-    } else {
-        setUpDisplay();
-    }
+    if (!setUp())
+        return BodyEnd::Declined;
 
     const Kov1State& state = services_.state;
     const qint64 periodKey =
@@ -150,8 +142,6 @@ bool GeneralLedger::setUpPrinter()
     h.PageTextOffset = 600;
     h.ReportCodeOffset = 500;
     h.CaptionsUnderlined = true;
-    h.Captions = [this](ReportPageLayout& layout) { placeCaptions(layout); };
-
     l.SetUpReportPrinter();
     QList<int> widths;
     int required = 0;

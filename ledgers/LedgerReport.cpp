@@ -12,13 +12,21 @@ LedgerReport::LedgerReport(const ReportSelection& selection, const ReportService
 
 LedgerReport::~LedgerReport() = default;
 
-ReportOutcome LedgerReport::run(const std::function<BodyEnd()>& body)
+ReportOutcome LedgerReport::Run()
 {
-    return RunReportBody(layout_, services_.printer, printing(), [&] {
+    return RunReportBody(layout_, services_.printer, printing(), [this] {
         services_.printer.setFontName(QStringLiteral("Courier New"));
         services_.printer.setOrientation(PageOrientation::Landscape);
         return body();
     });
+}
+
+bool LedgerReport::setUp()
+{
+    if (printing())
+        return setUpPrinter();
+    setUpDisplay();
+    return true;
 }
 
 void LedgerReport::setPrintParameters(int leftMargin, int bottomReserve)
@@ -41,6 +49,7 @@ void LedgerReport::setPrintParameters(int leftMargin, int bottomReserve)
     h.DateText = selection_.ReportDate;
     h.Title = selection_.ReportTitle;
     h.TitleSizeStep = 0;
+    h.Captions = [this](ReportPageLayout& layout) { placeCaptions(layout); };
 }
 
 void LedgerReport::setUpGrid(const QList<ReportGridColumn>& columns)

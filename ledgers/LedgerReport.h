@@ -10,19 +10,31 @@ namespace talvern {
 // What the general ledger and the fund and budget report share: the run's selection and services,
 // its frame, the printer and grid set-up of a transaction report, the chart titles and the title wrap.
 class LedgerReport {
-protected:
+public:
     LedgerReport(const ReportSelection& selection, const ReportServices& services);
-    ~LedgerReport();
+    virtual ~LedgerReport();
     LedgerReport(const LedgerReport&) = delete;
     LedgerReport& operator=(const LedgerReport&) = delete;
 
-    bool printing() const { return selection_.OutputMode == ReportOutputMode::Print; }
     // One run: "Courier New" and landscape become the printer's in either mode (the titles are
     // wrapped with its font), then the body; the outcome tells where the output went.
-    ReportOutcome run(const std::function<BodyEnd()>& body);
+    ReportOutcome Run();
+
+protected:
+    virtual BodyEnd body() = 0;
+    // The report's printer set-up, after setPrintParameters: false when the run is declined.
+    virtual bool setUpPrinter() = 0;
+    virtual void setUpDisplay() = 0;
+    // The captions under the page heading.
+    virtual void placeCaptions(ReportPageLayout& l) = 0;
+    // The printer's or the display's set-up, as the run's output asks; false when declined.
+    [[nodiscard]] bool setUp();
+
+    bool printing() const { return selection_.OutputMode == ReportOutputMode::Print; }
     // The frame's print parameters of a transaction report: "Courier New" landscape at the chosen
     // size, the margins, the Yes/No width question, start and end page, and the standard heading with
-    // the "Report Date" box, the report code and the title; the report adds its captions and edges.
+    // the "Report Date" box, the report code, the title and the report's captions; the report adds
+    // its edges.
     void setPrintParameters(int leftMargin, int bottomReserve);
     // Display: the form's caption and the grid's header row.
     void setUpGrid(const QList<ReportGridColumn>& columns);

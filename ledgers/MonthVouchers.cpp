@@ -1,35 +1,165 @@
 #include "MonthVouchers.h"
 #include "core/db/Connection.h"
+#include "core/db/KovDataMonth.h"
 #include "core/db/Statement.h"
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace talvern {
 
 namespace {
 
-// The columns read; Amount is read apart as a number.
-const char* const Columns = "VoucherNo, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, ObjClass, DRCR, OtherFields,"
-                            " RecPos, BatchNo, SectionCode, ClerkNo, InvCode, DataType, Amount";
-constexpr int TextColumns = 15;
-constexpr int ChartColumn = 5, InvCodeColumn = 13, BankColumn = 1, DataTypeColumn = 14;
+// The columns read, in MonthVouchers::Field's order; Amount is read apart as a number.
+const char* const Columns = "ObjClass, VoucherNo, InvCode, BankCode, ChequeNo, RecType, ProcessDate, ChartCd, DRCR,"
+                            " OtherFields, RecPos, BatchNo, SectionCode, ClerkNo, DataType, Amount";
+constexpr int AmountField = MonthVouchers::FieldCount;
 
 // The engine's NOCASE folds A-Z only.
-QByteArray folded(QByteArrayView bytes)
-{
-    QByteArray key(bytes.data(), bytes.size());
-    for (char& b : key)
-        if (b >= 'A' && b <= 'Z')
-            b = static_cast<char>(b - 'A' + 'a');
-    return key;
-}
-QByteArray folded(const QString& text) { return folded(QByteArrayView(text.toUtf8())); }
+char folded(char b) { return b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b; }
 
-int compareFolded(const QString& a, const QString& b)
+void fold(std::string& key, QByteArrayView bytes)
 {
-    return QString::compare(a, b, Qt::CaseInsensitive);
+    key.assign(bytes.data(), std::size_t(bytes.size()));
+    for (char& b : key)
+        b = folded(b);
+}
+
+bool ascii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+}
+
+// Two texts as QString compares them without regard to case: for ASCII, their bytes with A-Z folded.
+int compareFolded(QByteArrayView a, QByteArrayView b, bool plain)
+{
+    if (!plain)
+        return QString::compare(QString::fromUtf8(a), QString::fromUtf8(b), Qt::CaseInsensitive);
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char x = folded(a[i]), y = folded(b[i]);
+        if (x != y)
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// ObjClass and VoucherNo as one number that orders as compareFolded orders them, class first: each
+// folded into a slot of its own (2 and 6 bytes), blanks after it as zero bytes, which come before any
+// character as a shorter text comes first. 0 when either does not fit or holds a zero byte or other
+// than ASCII.
+std::uint64_t shortKeyOf(QByteArrayView objClass, QByteArrayView voucherNo)
+{
+    if (objClass.size() > 2 || voucherNo.size() > 6)
+        return 0;
+    std::uint64_t key = 0;
+    auto slot = [&key](QByteArrayView text, int size) {
+        for (int i = 0; i < size; ++i) {
+            const auto b = i < text.size() ? static_cast<unsigned char>(folded(text[i])) : 0;
+            if (i < text.size() && (b == 0 || b >= 0x80))
+                return false;
+            key = key << 8 | b;
+        }
+        return true;
+    };
+    if (!slot(objClass, 2) || !slot(voucherNo, 6))
+        return 0;
+    return key | (std::uint64_t(1) << 63);  // never 0: the bytes are ASCII, so the top bit is free
+}
+
+// The fields packed at `at`, each as its size in two bytes then its bytes.
+QByteArrayView nextField(const char*& at)
+{
+    const int size = static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8);
+    const QByteArrayView field(at + 2, size);
+    at += 2 + size;
+    return field;
+}
+
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
+// Folded code -> the part's rows with it, in load order.
+using RowIndex = std::unordered_map<std::string, std::vector<std::uint32_t>, KeyHash, std::equal_to<>>;
+
+void addRow(RowIndex& index, const std::string& key, std::uint32_t row)
+{
+    const auto found = index.find(std::string_view(key));
+    if (found != index.end())
+        found->second.push_back(row);
+    else
+        index.emplace(key, std::vector<std::uint32_t>{row});
 }
 
 } // namespace
+
+// The rows one part of the month packs, into blocks of its own that never move, and its look-ups.
+struct MonthVouchers::Part {
+    static constexpr std::size_t BlockSize = std::size_t(1) << 20;
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char* at = nullptr;
+    std::size_t room = 0;
+    std::vector<Entry> entries;
+    std::uint32_t first = 0;  // the number of its first row among all the month's
+    RowIndex byChart, byInvCode, byBank;  // by bank: receipts and payments only
+
+    char* take(std::size_t size)
+    {
+        if (size > room) {
+            room = std::max(size, BlockSize);
+            blocks.push_back(std::make_unique_for_overwrite<char[]>(room));
+            at = blocks.back().get();
+        }
+        char* out = at;
+        at += size;
+        room -= size;
+        return out;
+    }
+
+    void read(db::Statement& s)
+    {
+        Fields fields;
+        std::string key;
+        while (s.step()) {
+            std::size_t size = 0;
+            for (int c = 0; c < FieldCount; ++c) {
+                const QByteArrayView field = s.columnUtf8(c);
+                fields[std::size_t(c)] = field.first(std::min<qsizetype>(field.size(), 0xffff));
+                size += 2 + std::size_t(fields[std::size_t(c)].size());
+            }
+            Entry e;
+            char* to = take(size);
+            e.row = to;
+            for (const QByteArrayView field : fields) {
+                const auto n = static_cast<std::uint16_t>(field.size());
+                *to++ = static_cast<char>(n & 0xff);
+                *to++ = static_cast<char>(n >> 8);
+                std::memcpy(to, field.data(), n);
+                to += n;
+            }
+            e.amount = s.columnInt64(AmountField);
+            e.plainKeys = ascii(fields[ObjClass]) && ascii(fields[VoucherNo]) && ascii(fields[InvCode]);
+            e.shortKey = shortKeyOf(fields[ObjClass], fields[VoucherNo]);
+            const auto row = static_cast<std::uint32_t>(entries.size());
+            entries.push_back(e);
+
+            fold(key, fields[ChartCd]);
+            addRow(byChart, key, row);
+            if (!fields[InvCode].isEmpty()) {
+                fold(key, fields[InvCode]);
+                addRow(byInvCode, key, row);
+            }
+            fold(key, fields[DataType]);
+            if (key == "r" || key == "p") {
+                fold(key, fields[BankCode]);
+                addRow(byBank, key, row);
+            }
+        }
+    }
+};
 
 AccountKind accountKindOf(const QString& accountKey)
 {
@@ -41,96 +171,112 @@ AccountKind accountKindOf(const QString& accountKey)
     return AccountKind::Other;
 }
 
-MonthVouchers::MonthVouchers(const QString& database, const Kov1State& state)
+MonthVouchers::MonthVouchers(const QString& database, const Kov1State& state, int parts)
 {
     auto connection = db::Connection::open(database);
-    // The run's month through KovData's month index; the day bounds keep the month's days 01 to 31.
-    auto statement = connection->prepare(
-        QStringLiteral("SELECT %1 FROM KovData WHERE SuppNo = ? AND ProcessDate / 100 = ? AND ProcessDate BETWEEN ? AND ?")
-            .arg(QLatin1String(Columns)));
     const std::int64_t month = std::int64_t(state.ProcessYear) * 100 + state.ProcessMonth.toInt();
-    db::Statement& s = *statement;
-    s.bind(1, QString::number(state.RunNo));
-    s.bind(2, month);
-    s.bind(3, month * 100 + 1);
-    s.bind(4, month * 100 + 31);
-    while (s.step()) {
-        const auto row = static_cast<std::uint32_t>(rowAt_.size());
-        rowAt_.push_back(bytes_.size());
-        for (int c = 0; c < TextColumns; ++c) {
-            const QByteArrayView field = s.columnUtf8(c);
-            const auto size = static_cast<std::uint16_t>(std::min<qsizetype>(field.size(), 0xffff));
-            bytes_.push_back(static_cast<char>(size & 0xff));
-            bytes_.push_back(static_cast<char>(size >> 8));
-            bytes_.insert(bytes_.end(), field.data(), field.data() + size);
-        }
-        amounts_.push_back(s.columnInt64(TextColumns));
-        byChart_[folded(s.columnUtf8(ChartColumn))].push_back(row);
-        const QByteArrayView invCode = s.columnUtf8(InvCodeColumn);
-        if (!invCode.isEmpty())
-            byInvCode_[folded(invCode)].push_back(row);
-        const QByteArray dataType = folded(s.columnUtf8(DataTypeColumn));
-        if (dataType == "r" || dataType == "p")
-            byBank_[folded(s.columnUtf8(BankColumn))].push_back(row);
+    for (int p = 0; p < db::KovDataMonth::MostParts; ++p)
+        parts_.push_back(std::make_unique<Part>());
+    db::KovDataMonth::readInParts(*connection, QStringLiteral("main.\"KovData\""), database, QLatin1String(Columns),
+                                  {QString::number(state.RunNo), month}, parts,
+                                  [this](int part, db::Statement& rows) { parts_[std::size_t(part)]->read(rows); });
+    std::size_t rows = 0;
+    for (const auto& p : parts_)
+        rows += p->entries.size();
+    entries_.reserve(rows);
+    for (const auto& p : parts_) {
+        p->first = static_cast<std::uint32_t>(entries_.size());
+        entries_.insert(entries_.end(), p->entries.begin(), p->entries.end());
+        p->entries = {};
     }
 }
 
-AccountVoucher MonthVouchers::unpack(std::uint32_t row) const
+MonthVouchers::~MonthVouchers() = default;
+
+MonthVouchers::Fields MonthVouchers::fields(std::uint32_t row) const
 {
+    Fields out;
+    const char* at = entries_[row].row;
+    for (QByteArrayView& field : out)
+        field = nextField(at);
+    return out;
+}
+
+AccountVoucher MonthVouchers::voucher(std::uint32_t row) const
+{
+    const Fields f = fields(row);
     AccountVoucher v;
-    const char* at = bytes_.data() + rowAt_[row];
-    for (QString* out : {&v.VoucherNo, &v.BankCode, &v.ChequeNo, &v.RecType, &v.ProcessDate, &v.ChartCd, &v.ObjClass,
-                         &v.DRCR, &v.OtherFields, &v.RecPos, &v.BatchNo, &v.SectionCode, &v.ClerkNo, &v.InvCode,
-                         &v.DataType}) {
-        const int size = static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8);
-        *out = QString::fromUtf8(at + 2, size);
-        at += 2 + size;
-    }
-    v.Amount = Currency::fromUnits(amounts_[row]);
+    const std::pair<QString*, Field> texts[] = {
+        {&v.VoucherNo, VoucherNo}, {&v.BankCode, BankCode},     {&v.ChequeNo, ChequeNo},       {&v.RecType, RecType},
+        {&v.ProcessDate, ProcessDate}, {&v.ChartCd, ChartCd},   {&v.ObjClass, ObjClass},       {&v.DRCR, DRCR},
+        {&v.OtherFields, OtherFields}, {&v.RecPos, RecPos},     {&v.BatchNo, BatchNo},         {&v.SectionCode, SectionCode},
+        {&v.ClerkNo, ClerkNo},         {&v.InvCode, InvCode},   {&v.DataType, DataType}};
+    for (const auto& [out, field] : texts)
+        *out = QString::fromUtf8(f[field]);
+    v.Amount = amount(row);
     return v;
 }
 
-const std::vector<std::uint32_t>* MonthVouchers::find(const QHash<QByteArray, std::vector<std::uint32_t>>& index,
-                                                      const QString& key) const
+bool MonthVouchers::before(const Entry& a, const Entry& b, bool byInvCode) const
 {
-    const auto found = index.constFind(folded(key));
-    return found == index.constEnd() ? nullptr : &found.value();
+    const bool plain = a.plainKeys && b.plainKeys;
+    const char* x = a.row;
+    const char* y = b.row;
+    const QByteArrayView classA = nextField(x), classB = nextField(y);
+    const QByteArrayView numberA = nextField(x), numberB = nextField(y);
+    if (byInvCode)
+        if (const int c = compareFolded(nextField(x), nextField(y), plain))
+            return c < 0;
+    if (const int c = compareFolded(classA, classB, plain))
+        return c < 0;
+    return compareFolded(numberA, numberB, plain) < 0;
 }
 
-std::vector<AccountVoucher> MonthVouchers::forAccount(const QString& accountKey) const
+std::vector<std::uint32_t> MonthVouchers::rowsFor(const QString& accountKey) const
 {
     const AccountKind kind = accountKindOf(accountKey);
+    std::string key;
+    fold(key, QByteArrayView(kind == AccountKind::Bank ? accountKey.right(2).toUtf8() : accountKey.toUtf8()));
     std::vector<std::uint32_t> rows;
-    auto take = [&rows](const std::vector<std::uint32_t>* found) {
-        if (found)
-            rows.insert(rows.end(), found->begin(), found->end());
+    auto take = [&rows, &key, this](RowIndex Part::*index) {
+        for (const auto& p : parts_) {
+            const RowIndex& in = (*p).*index;
+            const auto found = in.find(std::string_view(key));
+            if (found != in.end())
+                for (const std::uint32_t row : found->second)
+                    rows.push_back(p->first + row);
+        }
     };
     if (kind == AccountKind::Bank) {
-        take(find(byBank_, accountKey.right(2)));
+        take(&Part::byBank);
     } else {
-        take(find(byChart_, accountKey));
+        take(&Part::byChart);
         if (kind == AccountKind::Inventory) {
-            take(find(byInvCode_, accountKey));
+            take(&Part::byInvCode);
             // A voucher found both ways is listed once.
             std::sort(rows.begin(), rows.end());
             rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
         }
     }
-    std::vector<AccountVoucher> vouchers;
-    vouchers.reserve(rows.size());
-    for (std::uint32_t row : rows)
-        vouchers.push_back(unpack(row));
-    auto first = [kind](const AccountVoucher& v) -> const QString& {
-        return kind == AccountKind::Bank ? v.BankCode : kind == AccountKind::Inventory ? v.InvCode : v.ChartCd;
-    };
-    std::stable_sort(vouchers.begin(), vouchers.end(), [&](const AccountVoucher& a, const AccountVoucher& b) {
-        if (const int c = compareFolded(first(a), first(b)))
-            return c < 0;
-        if (const int c = compareFolded(a.ObjClass, b.ObjClass))
-            return c < 0;
-        return compareFolded(a.VoucherNo, b.VoucherNo) < 0;
+    // A bank's or another account's rows share the first key (their bank or code, letter case
+    // aside); a stock account's are ordered by InvCode first.
+    const bool byInvCode = kind == AccountKind::Inventory;
+    if (!byInvCode && std::all_of(rows.begin(), rows.end(), [this](std::uint32_t r) { return entries_[r].shortKey; })) {
+        // Keys and row numbers side by side: the sort then reads no row, and the row number keeps
+        // equal vouchers in load order.
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> keyed;
+        keyed.reserve(rows.size());
+        for (const std::uint32_t r : rows)
+            keyed.emplace_back(entries_[r].shortKey, r);
+        std::sort(keyed.begin(), keyed.end());
+        for (std::size_t i = 0; i < keyed.size(); ++i)
+            rows[i] = keyed[i].second;
+        return rows;
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return before(entries_[a], entries_[b], byInvCode);
     });
-    return vouchers;
+    return rows;
 }
 
 } // namespace talvern

@@ -265,6 +265,18 @@ void ReportPageLayout::AddReportGridRow(const QStringList& cells)
         grid_->setTextMatrix(gridRow_, c, cells[c]);
 }
 
+void ReportPageLayout::AddReportGridLine(const QString& tabSeparatedCells)
+{
+    Q_ASSERT(grid_);
+    if (gridRow_ > 0 && grid_->rows() == gridRow_ + 1) {
+        ++gridRow_;
+        grid_->addItem(tabSeparatedCells);
+        grid_->setRow(gridRow_);
+        return;
+    }
+    AddReportGridRow(tabSeparatedCells.split(QLatin1Char('\t')));
+}
+
 bool ReportPageLayout::OutputLine(const QList<int>& x, const QStringList& cells, LineFeed feed, int steps)
 {
     if (outputMode_ == ReportOutputMode::Display) {

@@ -95,6 +95,9 @@ public:
     void PrintReportText(int x, int y, const QString& text);
     // Display mode: the next grid row, filled with the given cells from column 0.
     void AddReportGridRow(const QStringList& cells = {});
+    // Display mode: the same, the cells given joined by tabs (no cell holds one), so a report filling
+    // a large grid builds one text a row.
+    void AddReportGridLine(const QString& tabSeparatedCells);
     // Display mode: the next grid row stays empty and is not filled by the next AddReportGridRow.
     void SkipGridRow() { ++gridRow_; }
 

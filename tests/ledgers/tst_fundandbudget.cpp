@@ -1,5 +1,6 @@
 #include "FundBudgetRun.h"
 #include "ledgers/FundAndBudget.h"
+#include "ledgers/MonthVouchers.h"
 #include <QtTest>
 #include <algorithm>
 
@@ -29,6 +30,40 @@ const QStringList MarchVouchers{
     "V|CRIV01|||4|20240308|118004070|01|75| |PRINTING PAPER A4   RM00010001100010001000007.500|V0001AB||||016413068|1",
     "P|C0100|12|05555|1|20240309|118004070|01|60| |OTHER RUN|P0003AB|03|A|1||2",
     "P|C0101|12|05556|1|20240401|118004070|01|70| |NEXT MONTH|P0004AB|03|A|1||1"};
+
+// A voucher of March 2024, run 1, in addVouchers' form, its fields given as they are stored.
+QString voucherRow(const QString& dataType, const QString& voucherNo, const QString& bankCode, const QString& recType,
+                   const QString& chartCd, const QString& objClass, const QString& amount, const QString& drcr,
+                   const QString& otherFields, const QString& recPos, const QString& invCode = {})
+{
+    return QStringList{dataType, voucherNo, bankCode, "01234", recType, "20240305", chartCd, objClass, amount, drcr,
+                       otherFields, recPos, "03", "A", "1", invCode, "1"}
+        .join(QLatin1Char('|'));
+}
+
+// The voucher a row of voucherRow stands for.
+AccountVoucher voucherOf(const QString& row)
+{
+    const QStringList f = row.split(QLatin1Char('|'));
+    AccountVoucher v;
+    v.DataType = f[0];
+    v.VoucherNo = f[1];
+    v.BankCode = f[2];
+    v.ChequeNo = f[3];
+    v.RecType = f[4];
+    v.ProcessDate = f[5];
+    v.ChartCd = f[6];
+    v.ObjClass = f[7];
+    v.Amount = *Currency::parse(f[8]);
+    v.DRCR = f[9];
+    v.OtherFields = f[10];
+    v.RecPos = f[11];
+    v.BatchNo = f[12];
+    v.SectionCode = f[13];
+    v.ClerkNo = f[14];
+    v.InvCode = f[15];
+    return v;
+}
 
 } // namespace
 
@@ -147,6 +182,127 @@ private slots:
                           "J0001AB|J0001 12 00000 5 06/03/2024             100.00 CR 1  YEAR END AD|JUSTM ENT O F WAGE S "
                           "ACC RUED   02 C 3 |"};
         QCOMPARE(r.bodyRows(), expected);
+    }
+
+    // An account's vouchers in its order, however many parts the month is read in: object class then
+    // voucher number, letter case aside, equal ones in load order; a stock account's by InvCode first.
+    void voucherOrder_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QStringList>("vouchers");
+        QTest::addColumn<QStringList>("order");  // RecPos of the account's vouchers
+
+        const QString other = QStringLiteral("PAYEE");
+        QTest::newRow("class, then number, case aside, ties in load order")
+            << "118004070"
+            << QStringList{voucherRow("P", "C0002", "12", "1", "118004070", "02", "1", " ", other, "L1"),
+                           voucherRow("P", "c0001", "12", "1", "118004070", "02", "1", " ", other, "L2"),
+                           voucherRow("P", "C0001", "12", "1", "118004070", "01", "1", " ", other, "L3"),
+                           voucherRow("P", "C0001", "12", "1", "118004070", "02", "1", " ", other, "L4"),
+                           voucherRow("P", "C00011", "12", "1", "118004070", "02", "1", " ", other, "L5"),
+                           voucherRow("P", "C0001", "12", "1", "118OO4070", "01", "1", " ", other, "L6"),
+                           voucherRow("P", "C000", "12", "1", "118004070", "2", "1", " ", other, "L7")}
+            << QStringList{"L3", "L2", "L4", "L5", "L1", "L7"};
+        // Numbers longer than six characters, a class of three and texts beyond ASCII are ordered as
+        // the short ones are.
+        QTest::newRow("long and accented keys among short ones")
+            << "118004070"
+            << QStringList{voucherRow("P", "C0001234", "12", "1", "118004070", "01", "1", " ", other, "L1"),
+                           voucherRow("P", "C00012", "12", "1", "118004070", "01", "1", " ", other, "L2"),
+                           voucherRow("P", "É0001", "12", "1", "118004070", "01", "1", " ", other, "L3"),
+                           voucherRow("P", "é0000", "12", "1", "118004070", "01", "1", " ", other, "L4"),
+                           voucherRow("P", "C0001", "12", "1", "118004070", "011", "1", " ", other, "L5"),
+                           voucherRow("P", "c00012", "12", "1", "118004070", "01", "1", " ", other, "L6")}
+            << QStringList{"L2", "L6", "L1", "L4", "L3", "L5"};
+        QTest::newRow("stock account: by InvCode, a voucher found both ways once")
+            << "016413068"
+            << QStringList{voucherRow("V", "V0002", "", "4", "118004070", "01", "1", " ", other, "L1", "016413068"),
+                           voucherRow("P", "C0001", "12", "1", "016413068", "01", "1", " ", other, "L2"),
+                           voucherRow("V", "V0001", "", "4", "016413068", "02", "1", " ", other, "L3", "016413068"),
+                           voucherRow("V", "V0003", "", "4", "118004070", "01", "1", " ", other, "L4", "016413069")}
+            << QStringList{"L2", "L1", "L3"};
+        QTest::newRow("bank: its receipts and payments only, by class and number")
+            << "01754C12"
+            << QStringList{voucherRow("P", "C0002", "12", "1", "118004070", "01", "1", " ", other, "L1"),
+                           voucherRow("J", "J0001", "12", "5", "118004070", "01", "1", " ", other, "L2"),
+                           voucherRow("r", "R0001", "12", "9", "118001000", "00", "1", "1", other, "L3"),
+                           voucherRow("P", "C0001", "13", "1", "118004070", "01", "1", " ", other, "L4"),
+                           voucherRow("P", "C0001", "12", "1", "118004070", "01", "1", " ", other, "L5")}
+            << QStringList{"L3", "L5", "L1"};
+    }
+    void voucherOrder()
+    {
+        QFETCH(QString, account);
+        QFETCH(QStringList, vouchers);
+        QFETCH(QStringList, order);
+        FundBudgetRun r;
+        r.addVouchers(vouchers);
+        for (const int parts : {1, 3}) {
+            const MonthVouchers month(r.datn, r.state, parts);
+            QStringList listed;
+            for (const std::uint32_t row : month.rowsFor(account))
+                listed << month.voucher(row).RecPos;
+            QCOMPARE(listed, order);
+        }
+    }
+
+    // Vouchers of plain printable ASCII are written straight from their stored fields; the lines
+    // must be the ones BuildFundVoucherLine makes, on screen and on paper.
+    void voucherLines_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("voucher");
+
+        const QString wages = QStringLiteral("118004070");
+        QTest::newRow("payment") << wages
+                                 << voucherRow("P", "C0012", "12", "1", wages, "01", "1500", " ",
+                                               "JOHN DOE LIMITED12345INV001SRV01SUP01", "P0001AB");
+        QTest::newRow("particulars after a star")
+            << wages << voucherRow("R", "R0001", "12", "9", wages, "00", "250", "1", "JANE ROE        *SCHOOL FEES TERM ONE",
+                                   "R0001AB");
+        QTest::newRow("short and empty fields")
+            << wages << voucherRow("J", "J1", "", "", wages, "", "0.01", "", "SHORT", "");
+        QTest::newRow("long fields cut, a two-character side")
+            << wages << voucherRow("J", "J000123", "123", "55", wages, "010", "-7", "XY",
+                                   "A NAME LONGER THAN SIXTEEN 123456789012345678901234567890", "R0001ABCD");
+        QTest::newRow("an amount wider than its column")
+            << wages << voucherRow("J", "J0001", "00", "5", wages, "01", "12345678901234.56", " ", "WIDE", "W0001AB");
+        QTest::newRow("receipt under its bank") << "01754C12"
+                                                << voucherRow("R", "R0001", "12", "9", wages, "00", "250", "1",
+                                                              "JANE ROE        *SCHOOL FEES", "R0001AB");
+        QTest::newRow("journal of a bank's payment run under the bank")
+            << "01754C12" << voucherRow("P", "J0001", "12", "5", wages, "01", "10", "1", "JOURNAL", "P0009AB");
+        QTest::newRow("stores issue under its stock account")
+            << "016413068" << voucherRow("V", "CRIV01", "", "4", wages, "01", "75", " ", "PAPER", "V0001AB", "016413068");
+        // Written through their texts: characters beyond ASCII, and a tab, which the grid shows as a blank.
+        QTest::newRow("accented particulars")
+            << wages << voucherRow("P", "C0012", "12", "1", wages, "01", "15", " ", "JOSÉ DOÑA       12345INV001", "P0001AB");
+        QTest::newRow("a tab in the particulars")
+            << wages << voucherRow("P", "C0012", "12", "1", wages, "01", "15", " ", "JOHN\tDOE        12345", "P0001\tB");
+    }
+    void voucherLines()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, voucher);
+        const AccountVoucher v = voucherOf(voucher);
+        const QString line = BuildFundVoucherLine(v, accountKindOf(account));
+        QVERIFY(line.size() >= 103);
+        for (const bool display : {true, false}) {
+            FundBudgetRun r;
+            r.addClosings({"2024031|" + account + "|1"});
+            r.addVouchers({voucher});
+            r.selection.OutputMode = display ? ReportOutputMode::Display : ReportOutputMode::Print;
+            PrintFundAndBudget(r.selection, r.services());
+            if (display) {
+                const QString expected = QStringList{v.RecPos, line.left(64), line.mid(64), QString()}
+                                             .join(QLatin1Char('|'))
+                                             .replace(QLatin1Char('\t'), QLatin1Char(' '));
+                QCOMPARE(r.bodyRows().value(5), expected);
+            } else {
+                const QString expected = v.RecPos + QLatin1Char('|') + line;
+                QCOMPARE(r.pageBody(1).value(4), expected);
+            }
+        }
     }
 
     void noClosingRows_data()
