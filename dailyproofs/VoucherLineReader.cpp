@@ -2,6 +2,7 @@
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/KovDataMonth.h"
+#include "core/db/PackedRows.h"
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -55,24 +56,8 @@ void assignUtf8(QString& out, const char* text, int size)
 // The lines one part of the month packs: into blocks of their own, which are handed over whole, so
 // no line is copied again once written.
 struct VoucherLineReader::Part {
-    static constexpr std::size_t BlockSize = std::size_t(1) << 20;
-    std::vector<std::unique_ptr<char[]>> blocks;
-    char* at = nullptr;
-    std::size_t room = 0;
+    db::PackedRows packed;
     std::vector<Entry> entries;
-
-    char* take(std::size_t size)
-    {
-        if (size > room) {
-            room = std::max(size, BlockSize);
-            blocks.push_back(std::make_unique_for_overwrite<char[]>(room));
-            at = blocks.back().get();
-        }
-        char* out = at;
-        at += size;
-        room -= size;
-        return out;
-    }
 
     void read(db::Statement& s, const std::vector<int>& keyColumns, QByteArrayView dataType)
     {
@@ -88,9 +73,8 @@ struct VoucherLineReader::Part {
             for (int c = 0; c < RowidColumn; ++c) {
                 if (c == AmountField)
                     continue;
-                const QByteArrayView field = s.columnUtf8(c);
-                fields[c] = field.first(std::min<qsizetype>(field.size(), 0xffff));
-                size += 2 + std::size_t(fields[c].size());
+                fields[c] = db::PackedRows::kept(s.columnUtf8(c));
+                size += db::PackedRows::room(fields[c]);
             }
             std::size_t keySize = 0;
             for (std::size_t k = 0; k < keyColumns.size(); ++k) {
@@ -98,17 +82,11 @@ struct VoucherLineReader::Part {
                 keySize += s.isNull(c) ? 1 : numeric[k] ? 9 : std::size_t(s.columnUtf8(c).size()) + 2;
             }
             Entry e;
-            char* to = take(size + keySize);
+            char* to = packed.take(size + keySize);
             e.row = to;
-            for (int c = 0; c < RowidColumn; ++c) {
-                if (c == AmountField)
-                    continue;
-                const auto n = static_cast<std::uint16_t>(fields[c].size());
-                *to++ = static_cast<char>(n & 0xff);
-                *to++ = static_cast<char>(n >> 8);
-                std::memcpy(to, fields[c].data(), n);
-                to += n;
-            }
+            for (int c = 0; c < RowidColumn; ++c)
+                if (c != AmountField)
+                    db::PackedRows::put(to, fields[c]);
             e.key = to;
             for (std::size_t k = 0; k < keyColumns.size(); ++k) {
                 const int c = keyColumns[k];
@@ -164,7 +142,7 @@ VoucherLineReader::VoucherLineReader(const QString& database, const Kov1State& s
     entries_.reserve(lines);
     for (Part& p : read) {
         entries_.insert(entries_.end(), p.entries.begin(), p.entries.end());
-        std::move(p.blocks.begin(), p.blocks.end(), std::back_inserter(blocks_));
+        std::move(p.packed.blocks.begin(), p.packed.blocks.end(), std::back_inserter(blocks_));
     }
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         const int byKey = std::memcmp(a.key, b.key, std::min(a.keySize, b.keySize));
@@ -183,9 +161,8 @@ bool VoucherLineReader::next(VoucherLine& line)
     const Entry& e = entries_[next_++];
     const char* at = e.row;
     auto field = [&at](QString& out) {
-        const int size = static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8);
-        assignUtf8(out, at + 2, size);
-        at += 2 + size;
+        const QByteArrayView bytes = db::PackedRows::next(at);
+        assignUtf8(out, bytes.data(), int(bytes.size()));
     };
     for (QString* out : {&line.VoucherNo, &line.BankCode, &line.ChequeNo, &line.RecType, &line.ProcessDate,
                          &line.ChartCd, &line.ObjClass, &line.DRCR, &line.OtherFields, &line.RecPos, &line.BatchNo,

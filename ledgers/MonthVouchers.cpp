@@ -1,6 +1,7 @@
 #include "MonthVouchers.h"
 #include "core/db/Connection.h"
 #include "core/db/KovDataMonth.h"
+#include "core/db/PackedRows.h"
 #include "core/db/Statement.h"
 #include <algorithm>
 #include <cstring>
@@ -69,15 +70,6 @@ std::uint64_t shortKeyOf(QByteArrayView objClass, QByteArrayView voucherNo)
     return key | (std::uint64_t(1) << 63);  // never 0: the bytes are ASCII, so the top bit is free
 }
 
-// The fields packed at `at`, each as its size in two bytes then its bytes.
-QByteArrayView nextField(const char*& at)
-{
-    const int size = static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8);
-    const QByteArrayView field(at + 2, size);
-    at += 2 + size;
-    return field;
-}
-
 struct KeyHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
@@ -98,26 +90,10 @@ void addRow(RowIndex& index, const std::string& key, std::uint32_t row)
 
 // The rows one part of the month packs, into blocks of its own that never move, and its look-ups.
 struct MonthVouchers::Part {
-    static constexpr std::size_t BlockSize = std::size_t(1) << 20;
-    std::vector<std::unique_ptr<char[]>> blocks;
-    char* at = nullptr;
-    std::size_t room = 0;
+    db::PackedRows packed;
     std::vector<Entry> entries;
     std::uint32_t first = 0;  // the number of its first row among all the month's
     RowIndex byChart, byInvCode, byBank;  // by bank: receipts and payments only
-
-    char* take(std::size_t size)
-    {
-        if (size > room) {
-            room = std::max(size, BlockSize);
-            blocks.push_back(std::make_unique_for_overwrite<char[]>(room));
-            at = blocks.back().get();
-        }
-        char* out = at;
-        at += size;
-        room -= size;
-        return out;
-    }
 
     void read(db::Statement& s)
     {
@@ -126,20 +102,14 @@ struct MonthVouchers::Part {
         while (s.step()) {
             std::size_t size = 0;
             for (int c = 0; c < FieldCount; ++c) {
-                const QByteArrayView field = s.columnUtf8(c);
-                fields[std::size_t(c)] = field.first(std::min<qsizetype>(field.size(), 0xffff));
-                size += 2 + std::size_t(fields[std::size_t(c)].size());
+                fields[std::size_t(c)] = db::PackedRows::kept(s.columnUtf8(c));
+                size += db::PackedRows::room(fields[std::size_t(c)]);
             }
             Entry e;
-            char* to = take(size);
+            char* to = packed.take(size);
             e.row = to;
-            for (const QByteArrayView field : fields) {
-                const auto n = static_cast<std::uint16_t>(field.size());
-                *to++ = static_cast<char>(n & 0xff);
-                *to++ = static_cast<char>(n >> 8);
-                std::memcpy(to, field.data(), n);
-                to += n;
-            }
+            for (const QByteArrayView field : fields)
+                db::PackedRows::put(to, field);
             e.amount = s.columnInt64(AmountField);
             e.plainKeys = ascii(fields[ObjClass]) && ascii(fields[VoucherNo]) && ascii(fields[InvCode]);
             e.shortKey = shortKeyOf(fields[ObjClass], fields[VoucherNo]);
@@ -198,7 +168,7 @@ MonthVouchers::Fields MonthVouchers::fields(std::uint32_t row) const
     Fields out;
     const char* at = entries_[row].row;
     for (QByteArrayView& field : out)
-        field = nextField(at);
+        field = db::PackedRows::next(at);
     return out;
 }
 
@@ -222,10 +192,10 @@ bool MonthVouchers::before(const Entry& a, const Entry& b, bool byInvCode) const
     const bool plain = a.plainKeys && b.plainKeys;
     const char* x = a.row;
     const char* y = b.row;
-    const QByteArrayView classA = nextField(x), classB = nextField(y);
-    const QByteArrayView numberA = nextField(x), numberB = nextField(y);
+    const QByteArrayView classA = db::PackedRows::next(x), classB = db::PackedRows::next(y);
+    const QByteArrayView numberA = db::PackedRows::next(x), numberB = db::PackedRows::next(y);
     if (byInvCode)
-        if (const int c = compareFolded(nextField(x), nextField(y), plain))
+        if (const int c = compareFolded(db::PackedRows::next(x), db::PackedRows::next(y), plain))
             return c < 0;
     if (const int c = compareFolded(classA, classB, plain))
         return c < 0;
