@@ -3,20 +3,19 @@
 // Prints the median of three runs, each from the OK press to the end:
 //   general_ledger_display_s   KOV10 shown in the grid;
 //   general_ledger_pages_per_s KOV10 printed whole through the Qt printer into a PDF file at 10 points;
-//   fund_budget_1m_display_s   KOV09 shown in the grid, every account with its vouchers;
+//   fund_budget_1m_display_s   KOV09 shown in the grid, every account with its vouchers, and the
+//                              processor seconds of it (fund_budget_1m_display_cpu_s, all threads);
 //   fund_budget_pages_per_s    KOV09 printed into a PDF file at 10 points, Check2 unticked, End Page 5000.
 #include "NoQuestions.h"
+#include "ReportBench.h"
 #include "TrialBalanceVouchers.h"
 #include "core/db/Transaction.h"
 #include "ledgers/FundAndBudget.h"
 #include "ledgers/GeneralLedger.h"
 #include "platform/qt/QtPrinterDevice.h"
-#include "report/ReportDisplayControls.h"
 #include "trialbalance/ComputeTriabalance.h"
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -28,12 +27,6 @@ namespace {
 constexpr int Year = 2014;
 constexpr int Runs = 3;
 constexpr int EndPage = 5000;
-
-class NoForm final : public ReportDisplayControls {
-public:
-    void showReportDisplay(const QString&) override {}
-    void closeReportDisplay() override {}
-};
 
 // A title for every account and stock account, of 12 to 90 characters, so some wrap.
 void addChartTitles(const QString& mainDb)
@@ -56,48 +49,42 @@ void addChartTitles(const QString& mainDb)
     t.commit();
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 using Routine = std::function<ReportOutcome(const ReportSelection&, const ReportServices&)>;
 
-// Median seconds of the display runs and median pages per second of the print runs.
-bool measure(const char* name, const char* displayFigure, const char* pagesFigure, const Routine& routine,
+// Median seconds of the display runs (wall and, when cpuFigure is given, processor) and median pages
+// per second of the print runs.
+bool measure(const char* name, const char* displayFigure, const char* cpuFigure, const char* pagesFigure,
+             const Routine& routine,
              ReportSelection selection, const Kov1State& state, PrinterDevice& printer, int endPage)
 {
     SystemClock clock;
     NoQuestions dialogs(name);
     PlainCursor cursor;
     NoForm form;
-    std::vector<double> display, pagesPerSecond;
+    RunTimes display, print;
+    std::vector<double> pagesPerSecond;
     for (int i = 0; i < Runs; ++i) {
         GridModel grid;
         const ReportServices services{state, dialogs, cursor, printer, clock, grid, form};
         selection.OutputMode = ReportOutputMode::Display;
-        QElapsedTimer timer;
-        timer.start();
-        const ReportOutcome shown = routine(selection, services);
-        display.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        if (shown.Ending != ReportOutcome::End::Displayed || grid.rows() < Accounts) {
-            std::fprintf(stderr, "%s: the display did not fill the grid (%d rows)\n", name, grid.rows());
+        const ReportOutcome shown = timed(display, [&] { return routine(selection, services); });
+        if (!filledGrid(shown, grid, Accounts)) {
+            std::fprintf(stderr, "%s: no display\n", name);
             return false;
         }
         selection.OutputMode = ReportOutputMode::Print;
         selection.FontSize = 10;
         selection.EndPage = endPage > 0 ? QString::number(endPage) : QString();
-        timer.restart();
-        const ReportOutcome printed = routine(selection, services);
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        const ReportOutcome printed = timed(print, [&] { return routine(selection, services); });
         if (printed.Ending != ReportOutcome::End::Printed || printed.PagesLaidOut < 100) {
             std::fprintf(stderr, "%s: the print run made %d pages\n", name, printed.PagesLaidOut);
             return false;
         }
-        pagesPerSecond.push_back(printed.PagesLaidOut / seconds);
+        pagesPerSecond.push_back(printed.PagesLaidOut / print.wall.back());
     }
-    std::printf("bench: %s %.3f s\n", displayFigure, median(display));
+    std::printf("bench: %s %.3f s\n", displayFigure, display.wallMedian());
+    if (cpuFigure)
+        std::printf("bench: %s %.3f s\n", cpuFigure, display.cpuMedian());
     std::printf("bench: %s %.1f pages/s\n", pagesFigure, median(pagesPerSecond));
     return true;
 }
@@ -132,13 +119,14 @@ int main(int argc, char** argv)
 
     selection.ReportTitle = QStringLiteral("Detailed General Ledger - Trial Balance  --  DECEMBER 2014");
     selection.ReportCode = QStringLiteral("KOV10");
-    const bool ledger = measure("KOV10", "general_ledger_display_s", "general_ledger_pages_per_s",
+    const bool ledger = measure("KOV10", "general_ledger_display_s", nullptr, "general_ledger_pages_per_s",
                                 PrintGeneralLedgerTrialBalance, selection, state, printer, 0);
 
     selection.ReportTitle = QStringLiteral("Fund and Budget  --  DECEMBER 2014");
     selection.ReportCode = QStringLiteral("KOV09");
     selection.Check2 = false;
-    const bool fund = measure("KOV09", "fund_budget_1m_display_s", "fund_budget_pages_per_s", PrintFundAndBudget,
+    const bool fund = measure("KOV09", "fund_budget_1m_display_s", "fund_budget_1m_display_cpu_s",
+                              "fund_budget_pages_per_s", PrintFundAndBudget,
                               selection, state, printer, EndPage);
     return ledger && fund ? 0 : 1;
 }
