@@ -543,6 +543,41 @@ private slots:
         QCOMPARE(f.grid.textMatrix(3, 1), detailText(2));
         QVERIFY(f.printer.textsOn(1).isEmpty());
     }
+
+    void gridLineFillsAsGridRow_data()
+    {
+        QTest::addColumn<bool>("skipFirst");
+        QTest::newRow("from the first row") << false;
+        QTest::newRow("after a skipped row") << true;
+    }
+    // Cells handed joined by tabs fill the grid as the same cells handed apart: the row the grid is
+    // set up with, the rows added after it (one with a column more), an empty row.
+    void gridLineFillsAsGridRow()
+    {
+        QFETCH(bool, skipFirst);
+        const QList<QStringList> rows{{"1", detailText(1)}, {QString(), detailText(2)}, {"3", QString(), "extra"}, {}};
+        Fixture byCells, byLine;
+        for (Fixture* f : {&byCells, &byLine}) {
+            configure(f->layout, SyntheticReport{});
+            f->layout.SetUpReportGrid();
+            if (skipFirst)
+                f->layout.SkipGridRow();
+            for (const QStringList& cells : rows) {
+                if (f == &byLine)
+                    f->layout.AddReportGridLine(cells.join(QLatin1Char('\t')));
+                else
+                    f->layout.AddReportGridRow(cells);
+            }
+        }
+        const int first = skipFirst ? 2 : 1;
+        QCOMPARE(byLine.grid.rows(), first + 4);
+        QCOMPARE(byLine.grid.cols(), 3);
+        QCOMPARE(byLine.grid.rowTexts(first), (QStringList{"1", detailText(1), QString()}));
+        QCOMPARE(byLine.grid.rowTexts(first + 2), (QStringList{"3", QString(), "extra"}));
+        QCOMPARE(byLine.layout.GridRow(), byCells.layout.GridRow());
+        for (int r = 0; r < byCells.grid.rows(); ++r)
+            QCOMPARE(byLine.grid.rowTexts(r), byCells.grid.rowTexts(r));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReportPageLayout)
