@@ -41,7 +41,8 @@ struct PackedRows {
         const auto n = static_cast<std::uint16_t>(kept.size());
         *to++ = static_cast<char>(n & 0xff);
         *to++ = static_cast<char>(n >> 8);
-        std::memcpy(to, kept.data(), n);
+        if (n > 0)  // an empty field's view may hold no storage at all
+            std::memcpy(to, kept.data(), n);
         to += n;
     }
 
