@@ -12,7 +12,7 @@ const QString DayTotalGrid = QString(23, QLatin1Char(' ')) + QStringLiteral("***
 const QString BankTotalGrid = QString(22, QLatin1Char(' ')) + QStringLiteral("*** Bank Total:- ");
 } // namespace
 
-ListingSpec BankSequenceSpec(const QString& dataType, QString caption1, QString caption2, DetailTail tail)
+ListingSpec BankSequenceSpec(const QString& dataType, QString caption1, QString caption2, DetailWriter line)
 {
     ListingSpec spec;
     spec.Caption1 = std::move(caption1);
@@ -20,14 +20,14 @@ ListingSpec BankSequenceSpec(const QString& dataType, QString caption1, QString 
     spec.TotalIndentChars = 20;
     spec.DataType = dataType;
     spec.OrderBy = {QStringLiteral("BankCode"), QStringLiteral("ProcessDate"), QStringLiteral("VoucherNo")};
-    spec.Tail = tail;
+    spec.Line = line;
     return spec;
 }
 
 bool WalkByBank(DailyProofListing& listing, VoucherLineReader& rows, BankBreaks breaks)
 {
     GroupTotals<VoucherLine> totals;
-    totals.add([](const VoucherLine& l) { return l.BankCode; },
+    totals.add({&VoucherLine::BankCode},
                [&](Currency t) {
                    if (!listing.PrintTotalLine(BankTotalPaper, BankTotalGrid, t))
                        return false;
@@ -35,10 +35,10 @@ bool WalkByBank(DailyProofListing& listing, VoucherLineReader& rows, BankBreaks 
                        listing.StartNewPage();
                    return true;
                });
-    totals.add([](const VoucherLine& l) { return l.BankCode + l.ProcessDate; },
+    totals.add({&VoucherLine::BankCode, &VoucherLine::ProcessDate},
                [&](Currency t) { return listing.PrintTotalLine(DayTotalPaper, DayTotalGrid, t); });
     if (breaks.VoucherTotals)
-        totals.add([](const VoucherLine& l) { return l.BankCode + l.ProcessDate + l.VoucherNo; },
+        totals.add({&VoucherLine::BankCode, &VoucherLine::ProcessDate, &VoucherLine::VoucherNo},
                    [&](Currency t) { return listing.PrintTotalLine(VoucherTotalPaper, VoucherTotalGrid, t); });
     return listing.ListLines(rows, totals);
 }

@@ -1,5 +1,7 @@
 #include "DailyProofListing.h"
-#include "core/db/DbError.h"
+#include "ReportRun.h"
+#include <algorithm>
+#include <optional>
 
 namespace talvern {
 
@@ -26,42 +28,22 @@ int DailyProofListing::TotalTextX() const { return LeftMargin + locWidth_ + tota
 
 ReportOutcome DailyProofListing::Run(const Walk& walk)
 {
-    QString error;
-    try {
+    return RunReportBody(layout_, services_.printer, Printing(), [&] {
         // The report font and landscape are the printer's from now on, in either mode.
         services_.printer.setFontName(QStringLiteral("Courier New"));
         services_.printer.setOrientation(PageOrientation::Landscape);
+        std::optional<GridModel::Fill> fill;
         if (Printing()) {
             if (!setUpPrinter())
-                return {ReportOutcome::End::Declined, {}, 0, {}};
+                return BodyEnd::Declined;
         } else {
             setUpGrid();
+            // A month of rows reaches the screen's view once, when the grid is full.
+            fill.emplace(services_.grid);
         }
         VoucherLineReader rows(selection_.ReportDatabase, services_.state, spec_.DataType, spec_.OrderBy);
-        const bool toTheEnd = walk(*this, rows);
-        const int laidOut = toTheEnd ? layout_->PageNo() : layout_->PageNo() - 1;
-        layout_->EndReport();
-        if (!Printing())
-            return {ReportOutcome::End::Displayed, {}, 0, {}};
-        const QString output = layout_->ReportOutput();
-        if (output.isEmpty() && toTheEnd && laidOut == 0)
-            return {ReportOutcome::End::NothingToList, {}, 0, {}};
-        if (output.isEmpty())
-            return {ReportOutcome::End::NothingPrinted, {}, laidOut, {}};
-        return {ReportOutcome::End::Printed, output, laidOut, {}};
-    } catch (const db::DbError& e) {
-        error = e.displayText();
-    } catch (const std::exception& e) {
-        error = QString::fromLocal8Bit(e.what());
-    }
-    // What was shown so far stays in view; a print job ends with what was sent.
-    if (!Printing()) {
-        layout_->EndReport();
-        return {ReportOutcome::End::Failed, {}, 0, error};
-    }
-    const bool sentSomething = layout_->PrintingStarted();
-    layout_.reset();
-    return {ReportOutcome::End::Failed, sentSomething ? services_.printer.lastOutput() : QString(), 0, error};
+        return walk(*this, rows) ? BodyEnd::Listed : BodyEnd::EndPagePassed;
+    });
 }
 
 bool DailyProofListing::setUpPrinter()
@@ -133,19 +115,22 @@ void DailyProofListing::setUpGrid()
 
 bool DailyProofListing::PrintDetailLine(const VoucherLine& line)
 {
-    return PrintLine(line.RecPos, spec_.Line ? spec_.Line(line) : BuildDetailLine(line, spec_.Tail));
+    spec_.Line(lineText_, line);
+    return PrintLine(line.RecPos, lineText_);
 }
 
-bool DailyProofListing::PrintLine(const QString& locNo, const QString& text)
+bool DailyProofListing::PrintLine(QStringView locNo, QStringView text)
 {
     if (!Printing()) {
-        layout_->AddReportGridRow({locNo, text.left(spec_.GridSplit), text.mid(spec_.GridSplit)});
+        const qsizetype split = std::min<qsizetype>(spec_.GridSplit, text.size());
+        const QStringView cells[]{locNo, text.first(split), text.sliced(split)};
+        layout_->AddReportGridCells(cells);
         return true;
     }
     if (!layout_->AdvanceReportLine())
         return false;
-    layout_->PlaceText(LocTextX(), locNo);
-    layout_->PlaceText(DetailTextX(), text);
+    layout_->PlaceText(LocTextX(), locNo.toString());
+    layout_->PlaceText(DetailTextX(), text.toString());
     return true;
 }
 
@@ -155,9 +140,13 @@ bool DailyProofListing::PrintTotalLine(const QString& paper, const QString& grid
     const QString amount = AmountColumn(tagged.Shown) + tagged.Tag;
     if (!Printing()) {
         if (spec_.EmptyRowBeforeTotal)
-            layout_->AddReportGridRow();
-        layout_->AddReportGridRow({QString(), grid + amount});
-        layout_->AddReportGridRow();
+            layout_->AddReportGridCells({});
+        lineText_.resize(0);  // appended to, it keeps its storage
+        lineText_ += grid;
+        lineText_ += amount;
+        const QStringView cells[]{QStringView(), lineText_};
+        layout_->AddReportGridCells(cells);
+        layout_->AddReportGridCells({});
         return true;
     }
     // One empty line before the total; a heading when the page is full, the total then under it.

@@ -15,9 +15,7 @@ struct ListingSpec {
     int TotalIndentChars = 20;  // a total line starts this many "X" past the Loc No column
     QString DataType;           // "P" payments, "R" receipts
     QStringList OrderBy;        // the proof's order, e.g. {"BankCode", "ProcessDate", "VoucherNo"}
-    DetailTail Tail = PaymentTail;
-    // A detail line of the report's own in place of BuildDetailLine(line, Tail).
-    std::function<QString(const VoucherLine&)> Line;
+    DetailWriter Line = WritePaymentLine;  // the report's detail line
 
     // Print: the Loc No column and the detail line are measured as runs of "X"; the heading's page
     // number and report code end these offsets past LeftMargin + the detail line's width.
@@ -57,7 +55,7 @@ public:
     const ReportSelection& Selection() const { return selection_; }
     [[nodiscard]] bool PrintDetailLine(const VoucherLine& line);
     // A line built by the report: its Loc No and its text, on paper or in the grid as a detail line.
-    [[nodiscard]] bool PrintLine(const QString& locNo, const QString& text);
+    [[nodiscard]] bool PrintLine(QStringView locNo, QStringView text);
     // A total line: `paper` on the printed page, `grid` in the grid, each followed by the total's
     // magnitude and its tag.
     [[nodiscard]] bool PrintTotalLine(const QString& paper, const QString& grid, Currency total);
@@ -87,6 +85,7 @@ private:
     const ReportServices& services_;
     ListingSpec spec_;
     std::unique_ptr<ReportPageLayout> layout_;
+    QString lineText_;  // the detail line's text, built in place line after line
     int locWidth_ = 0;
     int detailWidth_ = 0;
     int totalIndent_ = 0;

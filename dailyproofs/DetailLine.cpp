@@ -5,48 +5,32 @@ namespace talvern {
 
 namespace {
 const QChar Blank = QLatin1Char(' ');
-constexpr int AmountWidth = 18;
+constexpr qsizetype AmountWidth = 18;
 
-// A field padded with blanks or cut to its width.
-QString field(const QString& text, int width) { return text.leftJustified(width, Blank, true); }
-} // namespace
+// An amount as AmountColumn shows it, held in place: a line's amount needs no string of its own.
+struct AmountText {
+    explicit AmountText(Currency amount)
+    {
+        char digits[Currency::GroupedRoom];
+        char* const end = digits + Currency::GroupedRoom;
+        const char* start = amount.writeGrouped(end);
+        const qsizetype count = end - start;
+        size = std::max(count, AmountWidth);
+        std::fill_n(text, size - count, Blank);
+        std::transform(start, static_cast<const char*>(end), text + size - count,
+                       [](char c) { return QChar(QLatin1Char(c)); });
+    }
+    QStringView view() const { return {text, size}; }
 
-QString AmountColumn(Currency amount) { return amount.toGrouped().rightJustified(AmountWidth, Blank); }
-
-TaggedTotal DrCrTag(Currency total)
-{
-    if (total > Currency())
-        return {total, QStringLiteral(" CR 1")};
-    if (total < Currency())
-        return {-total, QStringLiteral(" DR ")};
-    return {total, QString()};
-}
-
-QString DetailTag(const QString& drcr)
-{
-    if (drcr == QLatin1String("1"))
-        return QStringLiteral("CR 1  ");
-    return QStringLiteral("DR ") + field(drcr, 1) + QStringLiteral("  ");
-}
-
-QString DetailDate(const QString& processDate)
-{
-    const QStringView digits(processDate);
-    QChar date[10];
+    QChar text[Currency::GroupedRoom];
     qsizetype size = 0;
-    for (QStringView part : {digits.right(2), QStringView(u"/"), digits.mid(4, 2), QStringView(u"/"), digits.left(4)})
-        for (QChar c : part)
-            date[size++] = c;
-    return QString(date, size);
-}
-
-namespace {
+};
 
 // Writes a line's fields one after the other into a line of blanks: each padded or cut to its width.
 // A line is built for every voucher of the month, so it is written in place rather than joined.
 class LineWriter {
 public:
-    explicit LineWriter(QString& line) : at_(line.data()) {}
+    explicit LineWriter(QChar* at) : at_(at) {}
     // The text cut or padded to `width`, then `gap` blanks.
     void put(QStringView text, qsizetype width, qsizetype gap = 0)
     {
@@ -58,10 +42,33 @@ private:
     QChar* at_;
 };
 
+// "05/03/2024" for the digits "20240305", written at `to`; returns its length.
+qsizetype writeDate(QChar* to, QStringView digits)
+{
+    qsizetype size = 0;
+    for (QStringView part : {digits.right(2), QStringView(u"/"), digits.mid(4, 2), QStringView(u"/"), digits.left(4)})
+        for (QChar c : part)
+            to[size++] = c;
+    return size;
+}
+
+// The six characters of DetailTag.
+void writeTag(LineWriter& w, const QString& drcr)
+{
+    if (drcr == QLatin1String("1")) {
+        w.put(u"CR 1  ", 6);
+        return;
+    }
+    w.put(u"DR ", 3);
+    w.put(drcr, 1, 2);
+}
+
 constexpr qsizetype ParticularsWidth = 26;
 constexpr qsizetype PaymentTailWidth = ParticularsWidth + 7;
 constexpr qsizetype ReceiptParticularsWidth = 25;
 constexpr qsizetype ReceiptTailWidth = ReceiptParticularsWidth + 7;
+// The payee's or payer's name (16 characters) and a blank before the particulars.
+constexpr qsizetype NameWidth = 17;
 
 void writeParticulars(LineWriter& w, QStringView other)
 {
@@ -75,75 +82,21 @@ void writeParticulars(LineWriter& w, QStringView other)
     w.put(other.mid(32, 5), 5, 2);
 }
 
-} // namespace
-
-QString PaymentParticulars(const QString& otherFields)
+void writeBatchSectionClerk(LineWriter& w, const VoucherLine& line)
 {
-    QString text(ParticularsWidth, Blank);
-    LineWriter w(text);
-    writeParticulars(w, otherFields);
-    return text;
-}
-
-QString PaymentTail(const VoucherLine& line)
-{
-    QString text(PaymentTailWidth, Blank);
-    LineWriter w(text);
-    writeParticulars(w, line.OtherFields);
     w.put(line.BatchNo, 2, 1);
     w.put(line.SectionCode, 1, 1);
     w.put(line.ClerkNo, 1, 1);
-    return text;
 }
 
-namespace {
-
-// Columns 41 + amount + 7 (the fields up to the DR/CR tag), then `rest` characters.
-QString blankLine(const QString& amount, qsizetype rest) { return QString(41 + amount.size() + 7 + rest, Blank); }
-
-// Writes columns 1 to 66, the voucher number to the DR/CR tag, into a line of blanks; the writer
-// returned stands at column 67.
-LineWriter writeHead(QString& text, const VoucherLine& line, const QString& amount)
+void writePaymentTail(LineWriter& w, const VoucherLine& line)
 {
-    LineWriter w(text);
-    w.put(line.VoucherNo, 5, 1);
-    w.put(line.BankCode, 2, 1);
-    w.put(line.ChequeNo, 5, 1);
-    w.put(line.RecType, 1, 1);
-    w.put(DetailDate(line.ProcessDate), 10, 1);
-    w.put(line.ChartCd, 9, 1);
-    w.put(line.ObjClass, 2, 1);
-    w.put(amount, amount.size(), 1);
-    w.put(DetailTag(line.DRCR), 6);
-    return w;
+    writeParticulars(w, line.OtherFields);
+    writeBatchSectionClerk(w, line);
 }
 
-} // namespace
-
-QString BuildDetailLine(const VoucherLine& line, DetailTail tail)
+void writeReceiptTail(LineWriter& w, const VoucherLine& line)
 {
-    const QString amount = AmountColumn(line.Amount);
-    const QString rest = tail(line);
-    QString text = blankLine(amount, 17 + rest.size());
-    LineWriter w = writeHead(text, line, amount);
-    w.put(line.OtherFields, 16, 1);
-    w.put(rest, rest.size());
-    return text;
-}
-
-QString BuildDetailLine(const VoucherLine& line, QStringView afterTag)
-{
-    const QString amount = AmountColumn(line.Amount);
-    QString text = blankLine(amount, afterTag.size());
-    LineWriter w = writeHead(text, line, amount);
-    w.put(afterTag, afterTag.size());
-    return text;
-}
-
-QString ReceiptTail(const VoucherLine& line)
-{
-    QString text(ReceiptTailWidth, Blank);
-    LineWriter w(text);
     const QStringView other(line.OtherFields);
     if (other.mid(16, 1) == QLatin1String("*")) {
         w.put(other.mid(16, 21), ReceiptParticularsWidth);
@@ -152,9 +105,111 @@ QString ReceiptTail(const VoucherLine& line)
         w.put(other.mid(26, 6), 6, 1);
         w.put(other.mid(32, 5), 5, 2);
     }
-    w.put(line.BatchNo, 2, 1);
-    w.put(line.SectionCode, 1, 1);
-    w.put(line.ClerkNo, 1, 1);
+    writeBatchSectionClerk(w, line);
+}
+
+// Columns 1 to 66, the voucher number to the DR/CR tag, written into `out` as a line of blanks
+// `rest` characters longer; the writer returned stands at column 67.
+LineWriter writeHead(QString& out, const VoucherLine& line, qsizetype rest)
+{
+    const AmountText amount(line.Amount);
+    out.fill(Blank, 41 + amount.size + 7 + rest);
+    LineWriter w(out.data());
+    w.put(line.VoucherNo, 5, 1);
+    w.put(line.BankCode, 2, 1);
+    w.put(line.ChequeNo, 5, 1);
+    w.put(line.RecType, 1, 1);
+    QChar date[10];
+    w.put(QStringView(date, writeDate(date, line.ProcessDate)), 10, 1);
+    w.put(line.ChartCd, 9, 1);
+    w.put(line.ObjClass, 2, 1);
+    w.put(amount.view(), amount.size, 1);
+    writeTag(w, line.DRCR);
+    return w;
+}
+
+} // namespace
+
+QString AmountColumn(Currency amount) { return AmountText(amount).view().toString(); }
+
+TaggedTotal DrCrTag(Currency total)
+{
+    if (total > Currency())
+        return {total, QStringLiteral(" CR 1")};
+    if (total < Currency())
+        return {-total, QStringLiteral(" DR ")};
+    return {total, QString()};
+}
+
+QString DetailTag(const QString& drcr)
+{
+    QString text(6, Blank);
+    LineWriter w(text.data());
+    writeTag(w, drcr);
+    return text;
+}
+
+QString DetailDate(const QString& processDate)
+{
+    QChar date[10];
+    return QString(date, writeDate(date, processDate));
+}
+
+QString PaymentParticulars(const QString& otherFields)
+{
+    QString text(ParticularsWidth, Blank);
+    LineWriter w(text.data());
+    writeParticulars(w, otherFields);
+    return text;
+}
+
+QString PaymentTail(const VoucherLine& line)
+{
+    QString text(PaymentTailWidth, Blank);
+    LineWriter w(text.data());
+    writePaymentTail(w, line);
+    return text;
+}
+
+QString ReceiptTail(const VoucherLine& line)
+{
+    QString text(ReceiptTailWidth, Blank);
+    LineWriter w(text.data());
+    writeReceiptTail(w, line);
+    return text;
+}
+
+void WritePaymentLine(QString& out, const VoucherLine& line)
+{
+    LineWriter w = writeHead(out, line, NameWidth + PaymentTailWidth);
+    w.put(line.OtherFields, 16, 1);
+    writePaymentTail(w, line);
+}
+
+void WriteReceiptLine(QString& out, const VoucherLine& line)
+{
+    LineWriter w = writeHead(out, line, NameWidth + ReceiptTailWidth);
+    w.put(line.OtherFields, 16, 1);
+    writeReceiptTail(w, line);
+}
+
+void WriteDetailLine(QString& out, const VoucherLine& line, QStringView afterTag)
+{
+    LineWriter w = writeHead(out, line, afterTag.size());
+    w.put(afterTag, afterTag.size());
+}
+
+QString BuildDetailLine(const VoucherLine& line, DetailWriter write)
+{
+    QString text;
+    write(text, line);
+    return text;
+}
+
+QString BuildDetailLine(const VoucherLine& line, QStringView afterTag)
+{
+    QString text;
+    WriteDetailLine(text, line, afterTag);
     return text;
 }
 

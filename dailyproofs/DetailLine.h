@@ -52,8 +52,7 @@ QString DetailDate(const QString& processDate);
 // supplier pieces one blank apart.
 QString PaymentParticulars(const QString& otherFields);
 
-// Builds the columns from the particulars to the end of the line (columns 84-116 of a payment).
-using DetailTail = QString (*)(const VoucherLine& line);
+// Columns 84-116 of a payment: its particulars, then the batch, section and clerk.
 QString PaymentTail(const VoucherLine& line);
 
 // Columns 84-115 of a receipt: 25 characters of particulars (free text after a "*" with four blanks
@@ -67,10 +66,19 @@ QString ReceiptCaption2();
 QString PaymentCaption1();
 QString PaymentCaption2();
 
-// The 116-character detail line of a voucher line (longer only when its amount widens).
-QString BuildDetailLine(const VoucherLine& line, DetailTail tail = PaymentTail);
+// Writes a voucher line's detail line into `out`, whose storage is used again line after line: a
+// month of lines is built without a string per line.
+using DetailWriter = void (*)(QString& out, const VoucherLine& line);
+// The 116-character line of a payment (longer only when its amount widens).
+void WritePaymentLine(QString& out, const VoucherLine& line);
+// The 115-character line of a receipt.
+void WriteReceiptLine(QString& out, const VoucherLine& line);
 // Columns 1-66 as every proof writes them (voucher number to the DR/CR tag), then `afterTag` as
 // given: for a line whose text after the tag is not split like a payment's or a receipt's.
+void WriteDetailLine(QString& out, const VoucherLine& line, QStringView afterTag);
+
+// The same as a string of its own.
+QString BuildDetailLine(const VoucherLine& line, DetailWriter write = WritePaymentLine);
 QString BuildDetailLine(const VoucherLine& line, QStringView afterTag);
 
 // A total line: the label, the magnitude in the amount column and the tag.

@@ -6,7 +6,7 @@ namespace talvern {
 ReportOutcome PrintDailyReceiptsByBank(const ReportSelection& selection, const ReportServices& services)
 {
     DailyProofListing listing(selection, services,
-                              BankSequenceSpec(QStringLiteral("R"), ReceiptCaption1(), ReceiptCaption2(), ReceiptTail));
+                              BankSequenceSpec(QStringLiteral("R"), ReceiptCaption1(), ReceiptCaption2(), WriteReceiptLine));
     // Ticked, the box asks for voucher totals; unticked, each bank starts a new page.
     const bool ticked = selection.Check1;
     return listing.Run([ticked](DailyProofListing& l, VoucherLineReader& rows) {

@@ -17,6 +17,8 @@ ReportOutcome RunReportBody(std::unique_ptr<ReportPageLayout>& layout, PrinterDe
         if (!printing)
             return {ReportOutcome::End::Displayed, {}, 0, {}};
         const QString output = layout->ReportOutput();
+        if (output.isEmpty() && end == BodyEnd::Listed && laidOut == 0)
+            return {ReportOutcome::End::NothingToList, {}, 0, {}};
         if (output.isEmpty())
             return {ReportOutcome::End::NothingPrinted, {}, laidOut, {}};
         return {ReportOutcome::End::Printed, output, laidOut, {}};

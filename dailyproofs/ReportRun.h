@@ -9,6 +9,7 @@ namespace talvern {
 // How a report's body ended, for RunReportBody.
 enum class BodyEnd {
     Finished,        // every line went out
+    Listed,          // every line went out; a print run that laid out no page had nothing to list
     EndPagePassed,   // the frame stopped the run at the end page
     Declined,        // the page-width question was answered No
     NothingToShow,   // the body ended without output (a message said why): the grid stays hidden

@@ -82,11 +82,7 @@ struct VoucherLineReader::Part {
                 keySize += s.isNull(c) ? 1 : numeric[k] ? 9 : std::size_t(s.columnUtf8(c).size()) + 2;
             }
             Entry e;
-            char* to = packed.take(size + keySize);
-            e.row = to;
-            for (int c = 0; c < RowidColumn; ++c)
-                if (c != AmountField)
-                    db::PackedRows::put(to, fields[c]);
+            char* to = packed.take(keySize + size);
             e.key = to;
             for (std::size_t k = 0; k < keyColumns.size(); ++k) {
                 const int c = keyColumns[k];
@@ -104,13 +100,46 @@ struct VoucherLineReader::Part {
                     *to++ = '\0';
                 }
             }
+            for (int c = 0; c < RowidColumn; ++c)
+                if (c != AmountField)
+                    db::PackedRows::put(to, fields[c]);
             e.keySize = static_cast<std::uint32_t>(keySize);
+            setPrefix(e);
             e.rowid = s.columnInt64(RowidColumn);
             e.amount = s.columnInt64(AmountField);
             entries.push_back(e);
         }
+        // Each part is ordered on its own thread; next() merges the parts.
+        std::sort(entries.begin(), entries.end(), before);
+    }
+
+    static void setPrefix(Entry& e)
+    {
+        unsigned char bytes[sizeof e.prefix] = {};
+        std::memcpy(bytes, e.key, std::min<std::size_t>(e.keySize, sizeof bytes));
+        for (std::size_t w = 0; w < Entry::PrefixWords; ++w)
+            for (std::size_t b = 0; b < 8; ++b)
+                e.prefix[w] = e.prefix[w] << 8 | bytes[w * 8 + b];
     }
 };
+
+bool VoucherLineReader::before(const Entry& a, const Entry& b)
+{
+    for (std::size_t w = 0; w < Entry::PrefixWords; ++w)
+        if (a.prefix[w] != b.prefix[w])
+            return a.prefix[w] < b.prefix[w];
+    // The prefixes agree on every byte the shorter key has (its padding agreeing with zeros).
+    constexpr std::uint32_t held = sizeof a.prefix;
+    const std::uint32_t common = std::min(a.keySize, b.keySize);
+    if (common > held) {
+        const int byKey = std::memcmp(a.key + held, b.key + held, common - held);
+        if (byKey != 0)
+            return byKey < 0;
+    }
+    if (a.keySize != b.keySize)
+        return a.keySize < b.keySize;
+    return a.rowid < b.rowid;
+}
 
 VoucherLineReader::VoucherLineReader(const QString& database, const Kov1State& state, const QString& dataType,
                                      const QStringList& order, int parts)
@@ -136,30 +165,32 @@ VoucherLineReader::VoucherLineReader(const QString& database, const Kov1State& s
                                   parts, [&](int part, db::Statement& rows) {
                                       read[std::size_t(part)].read(rows, keyColumns, wanted);
                                   });
-    std::size_t lines = 0;
-    for (const Part& p : read)
-        lines += p.entries.size();
-    entries_.reserve(lines);
     for (Part& p : read) {
-        entries_.insert(entries_.end(), p.entries.begin(), p.entries.end());
+        if (!p.entries.empty())
+            runs_.push_back(std::move(p.entries));
         std::move(p.packed.blocks.begin(), p.packed.blocks.end(), std::back_inserter(blocks_));
     }
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-        const int byKey = std::memcmp(a.key, b.key, std::min(a.keySize, b.keySize));
-        if (byKey != 0)
-            return byKey < 0;
-        if (a.keySize != b.keySize)
-            return a.keySize < b.keySize;
-        return a.rowid < b.rowid;
-    });
+    at_.assign(runs_.size(), 0);
 }
 
 bool VoucherLineReader::next(VoucherLine& line)
 {
-    if (next_ >= entries_.size())
+    // The least of the parts' next lines.
+    const Entry* e = nullptr;
+    std::size_t from = 0;
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        if (at_[r] == runs_[r].size())
+            continue;
+        const Entry& candidate = runs_[r][at_[r]];
+        if (!e || before(candidate, *e)) {
+            e = &candidate;
+            from = r;
+        }
+    }
+    if (!e)
         return false;
-    const Entry& e = entries_[next_++];
-    const char* at = e.row;
+    ++at_[from];
+    const char* at = e->key + e->keySize;
     auto field = [&at](QString& out) {
         const QByteArrayView bytes = db::PackedRows::next(at);
         assignUtf8(out, bytes.data(), int(bytes.size()));
@@ -168,7 +199,7 @@ bool VoucherLineReader::next(VoucherLine& line)
                          &line.ChartCd, &line.ObjClass, &line.DRCR, &line.OtherFields, &line.RecPos, &line.BatchNo,
                          &line.SectionCode, &line.ClerkNo, &line.InvCode})
         field(*out);
-    line.Amount = Currency::fromUnits(e.amount);
+    line.Amount = Currency::fromUnits(e->amount);
     return true;
 }
 

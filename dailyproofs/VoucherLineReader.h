@@ -12,9 +12,10 @@ namespace talvern {
 // come in load order, so a report is the same every run. The period is bound as values.
 //
 // The month is read as every month reader reads it (db::KovDataMonth), in parallel parts when it is
-// large, and the lines ordered here: a month of a million lines sorts in a fraction of the time the
-// engine's sorter takes over whole rows. They are kept packed (about 150 bytes a line) in blocks that
-// never move until handed out.
+// large, and the lines ordered here, each part on its own thread, the parts merged as they are handed
+// out: a month of a million lines sorts in a fraction of the time the engine's sorter takes over
+// whole rows. They are kept packed (about 150 bytes a line) in blocks that never move until handed
+// out.
 class VoucherLineReader {
 public:
     // order: KovData columns among those of VoucherLine, e.g. {"BankCode", "ProcessDate", "VoucherNo"}.
@@ -27,17 +28,22 @@ public:
     bool next(VoucherLine& line);
 
 private:
+    // A line as it is sorted: its key's first bytes held here, so that most comparisons are decided
+    // without reading the packed key (and the line's fields after it) out of memory.
     struct Entry {
-        const char* row = nullptr;  // the line's packed fields
-        const char* key = nullptr;  // its sort key
+        static constexpr std::size_t PrefixWords = 3;
+        std::uint64_t prefix[PrefixWords] = {};  // the key's first bytes, big-endian, padded with zeros
+        const char* key = nullptr;               // the packed key, then the line's packed fields
         std::uint32_t keySize = 0;
         std::int64_t rowid = 0;
-        std::int64_t amount = 0;    // ten-thousandths
+        std::int64_t amount = 0;                 // ten-thousandths
     };
+    static bool before(const Entry& a, const Entry& b);
     struct Part;
     std::vector<std::unique_ptr<char[]>> blocks_;
-    std::vector<Entry> entries_;
-    std::size_t next_ = 0;
+    // Each part's lines in order; next() merges them, taking the least of the parts' next lines.
+    std::vector<std::vector<Entry>> runs_;
+    std::vector<std::size_t> at_;
 };
 
 } // namespace talvern

@@ -14,10 +14,10 @@ const QString ChequeTotalGrid = QString(21, QLatin1Char(' ')) + ChequeTotalPaper
 
 // The listing of the proofs by bank but for the order, the total indent, the Loc width and the
 // three-row grid totals.
-ListingSpec voucherSequence(const QString& dataType, QString caption1, QString caption2, DetailTail tail,
+ListingSpec voucherSequence(const QString& dataType, QString caption1, QString caption2, DetailWriter line,
                             int locChars)
 {
-    ListingSpec spec = BankSequenceSpec(dataType, std::move(caption1), std::move(caption2), tail);
+    ListingSpec spec = BankSequenceSpec(dataType, std::move(caption1), std::move(caption2), line);
     spec.TotalIndentChars = 22;
     spec.OrderBy = {QStringLiteral("ProcessDate"), QStringLiteral("BatchNo"), QStringLiteral("VoucherNo")};
     spec.LocChars = locChars;
@@ -32,14 +32,14 @@ bool walkByVoucher(DailyProofListing& listing, VoucherLineReader& rows, bool che
 {
     std::int64_t chequeLines = 0;
     GroupTotals<VoucherLine> cheques;
-    cheques.add([](const VoucherLine& l) { return l.ChequeNo; },
+    cheques.add({&VoucherLine::ChequeNo},
                 [&](Currency t) {
                     const bool twoOrMore = chequeLines > 1;
                     chequeLines = 0;
                     return !twoOrMore || listing.PrintTotalLine(ChequeTotalPaper, ChequeTotalGrid, t);
                 });
     GroupTotals<VoucherLine> batches;
-    batches.add([](const VoucherLine& l) { return l.ProcessDate + l.BatchNo; },
+    batches.add({&VoucherLine::ProcessDate, &VoucherLine::BatchNo},
                 [&](Currency t) { return listing.PrintTotalLine(BatchTotalPaper, BatchTotalGrid, t); });
 
     VoucherLine line;
@@ -61,7 +61,7 @@ bool walkByVoucher(DailyProofListing& listing, VoucherLineReader& rows, bool che
 ReportOutcome PrintDailyProofPaymentsByVoucher(const ReportSelection& selection, const ReportServices& services)
 {
     DailyProofListing listing(
-        selection, services, voucherSequence(QStringLiteral("P"), PaymentCaption1(), PaymentCaption2(), PaymentTail, 7));
+        selection, services, voucherSequence(QStringLiteral("P"), PaymentCaption1(), PaymentCaption2(), WritePaymentLine, 7));
     return listing.Run([](DailyProofListing& l, VoucherLineReader& rows) { return walkByVoucher(l, rows, true); });
 }
 
@@ -69,7 +69,7 @@ ReportOutcome PrintDailyProofReceiptsByVoucher(const ReportSelection& selection,
 {
     // A Loc column of 6 "X": the 7-character Loc No reaches into the detail line.
     DailyProofListing listing(
-        selection, services, voucherSequence(QStringLiteral("R"), ReceiptCaption1(), ReceiptCaption2(), ReceiptTail, 6));
+        selection, services, voucherSequence(QStringLiteral("R"), ReceiptCaption1(), ReceiptCaption2(), WriteReceiptLine, 6));
     return listing.Run([](DailyProofListing& l, VoucherLineReader& rows) { return walkByVoucher(l, rows, false); });
 }
 

@@ -1,6 +1,8 @@
 #include "JournalVouchers.h"
 #include "dailyproofs/DailyProofListing.h"
 #include "dailyproofs/GroupTotals.h"
+#include <algorithm>
+#include <iterator>
 
 namespace talvern {
 
@@ -19,7 +21,7 @@ ListingSpec journalVouchers()
     spec.DataType = QStringLiteral("J");
     spec.OrderBy = {QStringLiteral("BatchNo"), QStringLiteral("VoucherNo"), QStringLiteral("DRCR"),
                     QStringLiteral("SectionCode"), QStringLiteral("ClerkNo")};
-    spec.Line = BuildJournalLine;
+    spec.Line = WriteJournalLine;
     spec.DetailChars = 112;
     spec.TitleInCapitals = false;
     return spec;
@@ -34,20 +36,21 @@ const QString BatchTotalGrid = QString(21, QLatin1Char(' ')) + BatchTotalPaper;
 bool walk(DailyProofListing& listing, VoucherLineReader& rows)
 {
     GroupTotals<VoucherLine> totals;
-    totals.add([](const VoucherLine& l) { return l.BatchNo; },
+    totals.add({&VoucherLine::BatchNo},
                [&](Currency t) { return listing.PrintTotalLine(BatchTotalPaper, BatchTotalGrid, t); });
     // The voucher key holds the batch: a voucher number met again in another batch is another voucher.
-    totals.add([](const VoucherLine& l) { return l.BatchNo + l.VoucherNo; },
+    totals.add({&VoucherLine::BatchNo, &VoucherLine::VoucherNo},
                [&](Currency t) { return listing.PrintTotalLine(VoucherTotalPaper, VoucherTotalGrid, t); });
     return listing.ListLines(rows, totals);
 }
 
 } // namespace
 
-QString BuildJournalLine(const VoucherLine& line)
+void WriteJournalLine(QString& out, const VoucherLine& line)
 {
-    QString tail(NarrationWidth + 8, QLatin1Char(' '));
-    QChar* at = tail.data();
+    QChar tail[NarrationWidth + 8];
+    std::fill(std::begin(tail), std::end(tail), QLatin1Char(' '));
+    QChar* at = tail;
     auto put = [&at](const QString& text, qsizetype width) {
         std::copy_n(text.constData(), std::min(text.size(), width), at);
         at += width + 1;
@@ -56,8 +59,10 @@ QString BuildJournalLine(const VoucherLine& line)
     put(line.BatchNo, 2);
     put(line.SectionCode, 1);
     put(line.ClerkNo, 1);
-    return BuildDetailLine(line, tail);
+    WriteDetailLine(out, line, QStringView(tail, std::size(tail)));
 }
+
+QString BuildJournalLine(const VoucherLine& line) { return BuildDetailLine(line, WriteJournalLine); }
 
 ReportOutcome PrintJournalVouchers(const ReportSelection& selection, const ReportServices& services)
 {

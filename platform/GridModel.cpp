@@ -25,7 +25,7 @@ char* GridModel::reserve(qsizetype bytes, RowSpan& span)
         // A row longer than a block gets a block of its own.
         blockCapacity_ = std::max(blockSize, bytes);
         blockUsed_ = 0;
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(static_cast<size_t>(blockCapacity_)));
+        blocks_.push_back(allocateLargeBlock(static_cast<size_t>(blockCapacity_)));
     }
     span.block = static_cast<std::uint32_t>(blocks_.size() - 1);
     span.offset = static_cast<std::uint32_t>(blockUsed_);
@@ -67,27 +67,80 @@ GridModel::RowSpan GridModel::store(const QByteArray& bytes)
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+void GridModel::beginReset()
+{
+    if (!filling())
+        beginResetModel();
+}
+
+void GridModel::endReset()
+{
+    if (!filling())
+        endResetModel();
+}
+
+void GridModel::beginInsertAt(bool rows, int first, int last)
+{
+    if (filling())
+        return;
+    if (rows)
+        beginInsertRows({}, first, last);
+    else
+        beginInsertColumns({}, first, last);
+}
+
+void GridModel::endInsertAt(bool rows)
+{
+    if (filling())
+        return;
+    if (rows)
+        endInsertRows();
+    else
+        endInsertColumns();
+}
+
+void GridModel::growCols(int count)
+{
+    if (count <= cols_)
+        return;
+    beginInsertAt(false, cols_, count - 1);
+    cols_ = count;
+    endInsertAt(false);
+}
+
+void GridModel::beginFill()
+{
+    if (fillDepth_++ == 0)
+        beginResetModel();
+}
+
+void GridModel::endFill()
+{
+    if (fillDepth_ > 0 && --fillDepth_ == 0)
+        endResetModel();
+}
+
 void GridModel::setRows(int count)
 {
     count = std::max(count, 0);
-    beginResetModel();
+    beginReset();
     rows_.resize(static_cast<size_t>(count));
-    endResetModel();
+    endReset();
 }
 
 void GridModel::setFixedRows(int count)
 {
     // The fixed rows are shown apart from the others, so the view must read the grid again.
-    beginResetModel();
+    beginReset();
     fixedRows_ = std::max(count, 0);
-    endResetModel();
+    endReset();
 }
 
 void GridModel::setCols(int count)
 {
-    beginResetModel();
+    beginReset();
     cols_ = std::max(count, 0);
-    endResetModel();
+    endReset();
 }
 
 QString GridModel::textMatrix(int r, int c) const
@@ -125,15 +178,11 @@ void GridModel::setTextMatrix(int r, int c, const QString& value)
     if (r < 0 || c < 0)
         return;
     if (r >= rows()) {
-        beginInsertRows({}, rows(), r);
+        beginInsertAt(true, rows(), r);
         rows_.resize(static_cast<size_t>(r) + 1);
-        endInsertRows();
+        endInsertAt(true);
     }
-    if (c >= cols_) {
-        beginInsertColumns({}, cols_, c);
-        cols_ = c + 1;
-        endInsertColumns();
-    }
+    growCols(c + 1);
     QList<QByteArray> cells = splitRow(rowBytes(r));
     while (cells.size() <= c)
         cells.append(QByteArray());
@@ -141,40 +190,74 @@ void GridModel::setTextMatrix(int r, int c, const QString& value)
     cell.replace('\t', ' ');
     cells[c] = cell;
     rows_[static_cast<size_t>(r)] = store(cells.join('\t'));
-    emit dataChanged(index(r, c), index(r, c));
+    if (!filling())
+        emit dataChanged(index(r, c), index(r, c));
 }
 
 void GridModel::addItem(const QString& tabSeparatedCells)
 {
     const int r = rows();
-    const int cellCount = static_cast<int>(tabSeparatedCells.count(QLatin1Char('\t'))) + 1;
-    if (cellCount > cols_) {
-        beginInsertColumns({}, cols_, cellCount - 1);
-        cols_ = cellCount;
-        endInsertColumns();
-    }
-    beginInsertRows({}, r, r);
+    growCols(static_cast<int>(tabSeparatedCells.count(QLatin1Char('\t'))) + 1);
+    beginInsertAt(true, r, r);
     rows_.push_back(store(tabSeparatedCells));
-    endInsertRows();
+    endInsertAt(true);
+}
+
+void GridModel::appendRow(std::span<const QStringView> cells)
+{
+    qsizetype size = cells.empty() ? 0 : qsizetype(cells.size()) - 1;
+    for (QStringView cell : cells)
+        size += cell.size();
+    RowSpan span;
+    if (size > 0) {
+        // Plain ASCII is copied as it is, tabs inside a cell turned to blanks; any other character
+        // sends the row through the encoder instead.
+        char* const start = reserve(size, span);
+        char* to = start;
+        char16_t seen = 0;
+        for (size_t c = 0; c < cells.size(); ++c) {
+            if (c > 0)
+                *to++ = '\t';
+            const char16_t* from = cells[c].utf16();
+            const qsizetype n = cells[c].size();
+            for (qsizetype i = 0; i < n; ++i) {
+                seen |= from[i];
+                to[i] = from[i] == u'\t' ? ' ' : static_cast<char>(from[i]);
+            }
+            to += n;
+        }
+        if (seen < 0x80) {
+            span.size = static_cast<std::uint32_t>(size);
+            blockUsed_ += size;
+        } else {
+            QStringList list;
+            for (QStringView cell : cells)
+                list.append(cell.toString().replace(QLatin1Char('\t'), QLatin1Char(' ')));
+            span = store(list.join(QLatin1Char('\t')));
+        }
+    }
+    growCols(std::max(static_cast<int>(cells.size()), 1));
+    const int r = rows();
+    beginInsertAt(true, r, r);
+    rows_.push_back(span);
+    endInsertAt(true);
 }
 
 void GridModel::addRow(const QStringList& cells)
 {
-    QStringList clean = cells;
-    for (QString& c : clean)
-        c.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    addItem(clean.join(QLatin1Char('\t')));
+    const std::vector<QStringView> views(cells.begin(), cells.end());
+    appendRow(views);
 }
 
 void GridModel::clear()
 {
-    beginResetModel();
+    beginReset();
     rows_.clear();
     blocks_.clear();
     blockUsed_ = blockCapacity_ = 0;
     rowHeights_.clear();
     row_ = col_ = 0;
-    endResetModel();
+    endReset();
 }
 
 int GridModel::colWidth(int c) const

@@ -1,8 +1,10 @@
 #pragma once
+#include "LargeBlock.h"
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace talvern {
@@ -41,8 +43,27 @@ public:
     // Appends a row whose cells are separated by tabs (the grid's AddItem).
     void addItem(const QString& tabSeparatedCells);
     void addRow(const QStringList& cells);
+    // The same for cells the caller holds: written straight into the grid's storage, so a report
+    // adds a row of its texts without building strings for it.
+    void appendRow(std::span<const QStringView> cells);
     // Removes every row and column.
     void clear();
+
+    // A fill of many rows: what changes between beginFill and endFill reaches the views once, as a
+    // reset at its end, not as a notice per row. Fills nest; the outermost end resets.
+    void beginFill();
+    void endFill();
+    // Ends the fill it began however its scope is left.
+    class Fill {
+    public:
+        explicit Fill(GridModel& grid) : grid_(grid) { grid_.beginFill(); }
+        ~Fill() { grid_.endFill(); }
+        Fill(const Fill&) = delete;
+        Fill& operator=(const Fill&) = delete;
+
+    private:
+        GridModel& grid_;
+    };
 
     // Widths and heights in twips, as the reports set them.
     int colWidth(int c) const;
@@ -76,12 +97,19 @@ private:
         std::uint32_t size = 0;
     };
     QByteArray rowBytes(int r) const;
+    // Notices to the views, held back during a fill.
+    void beginReset();
+    void endReset();
+    void beginInsertAt(bool rows, int first, int last);
+    void endInsertAt(bool rows);
+    bool filling() const { return fillDepth_ > 0; }
+    void growCols(int count);
     RowSpan store(QStringView text);
     RowSpan store(const QByteArray& bytes);
     char* reserve(qsizetype bytes, RowSpan& span);
 
     std::vector<RowSpan> rows_;
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::vector<LargeBlock> blocks_;
     qsizetype blockUsed_ = 0;
     qsizetype blockCapacity_ = 0;
     std::vector<int> colWidths_;
@@ -93,6 +121,7 @@ private:
     int col_ = 0;
     int defaultRowHeight_ = 240;
     bool visible_ = false;
+    int fillDepth_ = 0;
 };
 
 } // namespace talvern

@@ -277,6 +277,22 @@ void ReportPageLayout::AddReportGridLine(const QString& tabSeparatedCells)
     AddReportGridRow(tabSeparatedCells.split(QLatin1Char('\t')));
 }
 
+void ReportPageLayout::AddReportGridCells(std::span<const QStringView> cells)
+{
+    Q_ASSERT(grid_);
+    // The row added at the end is the one to fill: add it filled.
+    if (gridRow_ >= 1 && grid_->rows() == gridRow_ + 1) {
+        ++gridRow_;
+        grid_->appendRow(cells);
+        grid_->setRow(gridRow_);
+        return;
+    }
+    QStringList texts;
+    for (QStringView cell : cells)
+        texts.append(cell.toString());
+    AddReportGridRow(texts);
+}
+
 bool ReportPageLayout::OutputLine(const QList<int>& x, const QStringList& cells, LineFeed feed, int steps)
 {
     if (outputMode_ == ReportOutputMode::Display) {

@@ -11,6 +11,7 @@
 #include <climits>
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace talvern {
 
@@ -98,6 +99,8 @@ public:
     // Display mode: the same, the cells given joined by tabs (no cell holds one), so a report filling
     // a large grid builds one text a row.
     void AddReportGridLine(const QString& tabSeparatedCells);
+    // The same for texts the caller holds (a report's row of every line): no strings are built.
+    void AddReportGridCells(std::span<const QStringView> cells);
     // Display mode: the next grid row stays empty and is not filled by the next AddReportGridRow.
     void SkipGridRow() { ++gridRow_; }
 

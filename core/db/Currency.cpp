@@ -159,10 +159,14 @@ QString Currency::toString() const
     return t == QLatin1String("-0") ? QStringLiteral("0") : t;
 }
 
+static_assert(Currency::GroupedRoom >= FixedRoom);
+
+char* Currency::writeGrouped(char* end) const { return writeFixed(units_, 2, true, end); }
+
 QString Currency::toGrouped() const
 {
     char text[FixedRoom];
-    const char* start = writeFixed(units_, 2, true, text + FixedRoom);
+    const char* start = writeGrouped(text + FixedRoom);
     return QString::fromLatin1(start, text + FixedRoom - start);
 }
 

@@ -54,6 +54,10 @@ public:
     QString toFixed(int decimals = 2) const;
     // Grouped with "," and two decimals, as the reports' "###,###,###,##0.00".
     QString toGrouped() const;
+    // The same text written backwards into a buffer ending at `end`, with room for GroupedRoom
+    // characters before it; returns where the text starts. For a line built without a string per amount.
+    static constexpr int GroupedRoom = 40;
+    char* writeGrouped(char* end) const;
 
     constexpr Currency operator-() const { return Currency(checkedDifference(0, units_)); }
     constexpr Currency operator+(Currency o) const { return Currency(checkedSum(units_, o.units_)); }
