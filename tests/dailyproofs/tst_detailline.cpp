@@ -51,6 +51,10 @@ private slots:
         QCOMPARE(built, expected);
         if (line.Amount < money("1000000000000"))
             QCOMPARE(built.size(), 116);
+        // Written into a buffer that held a longer line, as the listings build line after line.
+        QString reused(200, QLatin1Char('Z'));
+        WritePaymentLine(reused, line);
+        QCOMPARE(reused, expected);
     }
 
     void receiptLine_data()
@@ -73,7 +77,7 @@ private slots:
         QFETCH(QString, expected);
         VoucherLine line{"00123", "12", "00456", "9", "20190105", "011234567", "00", money("1234567.5"), "1",
                          otherFields, "R0001AB", "07", "A", "3", QString()};
-        const QString built = BuildDetailLine(line, ReceiptTail);
+        const QString built = BuildDetailLine(line, WriteReceiptLine);
         QCOMPARE(built.size(), 115);
         QCOMPARE(built.left(66), QStringLiteral("00123 12 00456 9 05/01/2019 011234567 00       1,234,567.50 CR 1  "));
         QCOMPARE(built.mid(66), expected);

@@ -58,6 +58,37 @@ private slots:
                                       "P0001AB", "P0007AB", "P0008AB"}));
     }
 
+    // Keys that agree on their first twenty-odd bytes are ordered on the bytes after them: a long name
+    // decides past its first characters, a name before any longer name it begins, equal keys in load
+    // order; read in one part and merged from several, as the engine orders them.
+    void orderDecidedPastTheFirstBytes()
+    {
+        DailyProofFixture f;
+        const char* names[] = {"ACCOUNTS PAYABLE CLEARING B", "ACCOUNTS PAYABLE CLEARING A", "ACCOUNTS PAYABLE",
+                               "ACCOUNTS PAYABLE CLEARING", "ACCOUNTS PAYABLE CLEARING A", "accounts payable clearing a",
+                               "ACCOUNTS PAYABLE CLEARING AA", "ACCOUNTS PAYABLE CLEARINF Z"};
+        int n = 0;
+        for (const char* name : names) {
+            const QByteArray pos = QStringLiteral("P%1AB").arg(++n, 4, 10, QLatin1Char('0')).toLatin1();
+            // A name longer than 16 characters runs on into the particulars.
+            const QByteArray text(name);
+            f.add({{"C0001", "05", 20240301, "1", " ", text.left(16).constData(), text.mid(16).constData(),
+                    pos.constData()}});
+        }
+        const QStringList engine =
+            YearFixture::column(f.datn, "SELECT RecPos FROM KovData ORDER BY OtherFields, VoucherNo, rowid");
+        for (int parts : {1, 3}) {
+            VoucherLineReader reader(f.datn, f.state, QStringLiteral("P"), {"OtherFields", "VoucherNo"}, parts);
+            QStringList out;
+            VoucherLine line;
+            while (reader.next(line))
+                out << line.RecPos;
+            QCOMPARE(out, engine);
+        }
+        QCOMPARE(engine, QStringList({"P0003AB", "P0008AB", "P0004AB", "P0002AB", "P0005AB", "P0006AB", "P0007AB",
+                                      "P0001AB"}));
+    }
+
     void fieldsAsText()
     {
         DailyProofFixture f;

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
+#include <stdexcept>
+#include <vector>
 
 using namespace talvern;
 
@@ -12,6 +14,9 @@ private slots:
     void addItemSplitsAtTabs_data();
     void addItemSplitsAtTabs();
     void textMatrixGrowsTheGrid();
+    void appendRowStoresCells_data();
+    void appendRowStoresCells();
+    void fillReachesTheViewOnce();
     void currentCellReadsAndWrites();
     void clearEmptiesTheRows();
     void widthsHeightsAndAlignment();
@@ -50,6 +55,88 @@ void TestGrid::addItemSplitsAtTabs()
     QCOMPARE(grid.rowTexts(grid.rows() - 1), lastRow);
     for (int c = 0; c < cols; ++c)
         QCOMPARE(grid.textMatrix(grid.rows() - 1, c), lastRow[c]);
+}
+
+void TestGrid::appendRowStoresCells_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QStringList>("read");
+    QTest::addColumn<int>("cols");
+    QTest::newRow("plain cells") << QStringList{"P0001AB", "C0012 05", " 03 A 1 "}
+                                 << QStringList{"P0001AB", "C0012 05", " 03 A 1 "} << 3;
+    QTest::newRow("a tab inside a cell is a blank") << QStringList{"a\tb", "c"} << QStringList{"a b", "c"} << 2;
+    QTest::newRow("letters beyond ASCII") << QStringList{"Zo\u00eb", "na\u00efve\tcaf\u00e9", "\u20ac 5"}
+                                          << QStringList{"Zo\u00eb", "na\u00efve caf\u00e9", "\u20ac 5"} << 3;
+    QTest::newRow("empty cells kept") << QStringList{"", "mid", ""} << QStringList{"", "mid", ""} << 3;
+    QTest::newRow("no cells is one empty cell") << QStringList{} << QStringList{""} << 1;
+}
+
+// Rows appended from the caller's texts read back as the cells given, after a wider row as well.
+void TestGrid::appendRowStoresCells()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, read);
+    QFETCH(int, cols);
+    GridModel grid;
+    const std::vector<QStringView> views(cells.begin(), cells.end());
+    grid.appendRow(views);
+    QCOMPARE(grid.cols(), cols);
+    QCOMPARE(grid.rowTexts(0), read);
+    grid.addItem(QStringLiteral("1\t2\t3\t4\t5"));
+    grid.appendRow(views);
+    QCOMPARE(grid.rows(), 3);
+    QCOMPARE(grid.rowTexts(2).mid(0, read.size()), read);
+    for (int c = 0; c < read.size(); ++c)
+        QCOMPARE(grid.textMatrix(2, c), read[c]);
+    QCOMPARE(grid.textMatrix(2, read.size()), QString());
+}
+
+// What a fill changes reaches a view as one reset at its end, even when the fill is left by an error;
+// a fill inside another waits for the outer one.
+void TestGrid::fillReachesTheViewOnce()
+{
+    GridModel grid;
+    GridView view(&grid, nullptr);
+    QAbstractItemModel* shown = view.model();
+    QSignalSpy inserted(&grid, &QAbstractItemModel::rowsInserted);
+    QSignalSpy columns(&grid, &QAbstractItemModel::columnsInserted);
+    QSignalSpy changed(&grid, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&grid, &QAbstractItemModel::modelReset);
+    {
+        GridModel::Fill fill(grid);
+        grid.setRows(2);
+        grid.setTextMatrix(0, 0, QStringLiteral("Loc"));
+        grid.setTextMatrix(0, 1, QStringLiteral("Text"));
+        {
+            GridModel::Fill inner(grid);
+            const QStringView cells[]{u"P0001AB", u"C0012"};
+            grid.appendRow(cells);
+        }
+        grid.addItem(QStringLiteral("P0002AB\tC0013\textra"));
+        QCOMPARE(reset.size(), 0);
+    }
+    QCOMPARE(inserted.size(), 0);
+    QCOMPARE(columns.size(), 0);
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(shown->rowCount(), 3);
+    QCOMPARE(shown->columnCount(), 3);
+    QCOMPARE(shown->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Text"));
+    QCOMPARE(shown->index(1, 1).data().toString(), QStringLiteral("C0012"));
+    QCOMPARE(shown->index(2, 2).data().toString(), QStringLiteral("extra"));
+
+    try {
+        GridModel::Fill fill(grid);
+        grid.addItem(QStringLiteral("P0003AB"));
+        throw std::runtime_error("a failed read");
+    } catch (const std::runtime_error&) {
+    }
+    QCOMPARE(reset.size(), 2);
+    QCOMPARE(shown->rowCount(), 4);
+    // Outside a fill, rows are announced one by one again.
+    grid.addItem(QStringLiteral("P0004AB"));
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(shown->rowCount(), 5);
 }
 
 void TestGrid::textMatrixGrowsTheGrid()
