@@ -49,23 +49,13 @@ ReportOutcome DailyProofListing::Run(const Walk& walk)
 bool DailyProofListing::setUpPrinter()
 {
     ReportPageLayout& l = *layout_;
-    l.FontName = QStringLiteral("Courier New");
-    l.LandscapeA4 = true;
-    l.BodyFontSize = selection_.FontSize;
+    SetTransactionReportPage(l, selection_);
     l.LeftMargin = LeftMargin;
     l.TopMargin = TopMargin;
     l.BottomReserve = BottomReserve;
     l.ColumnGap = ColumnGap;
-    l.HeadingSpacing = 10;
-    l.WidthWarning = WidthWarningVariant::YesNo;
-    l.ReportCode = selection_.ReportCode;
-    l.StartPage = selection_.StartPage;
-    l.EndPage = selection_.EndPage;
     ReportHeading& h = l.Heading;
-    h.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
-    h.Title = selection_.ReportTitle;
     h.TitleCentredOn = spec_.TitleInCapitals ? selection_.ReportTitle.toUpper() : selection_.ReportTitle;
-    h.TitleSizeStep = 0;
     h.PageTextOffset = spec_.PageTextOffset;
     h.ReportCodeOffset = spec_.ReportCodeOffset;
     h.CaptionsUnderlined = false;

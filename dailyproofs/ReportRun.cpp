@@ -37,4 +37,19 @@ ReportOutcome RunReportBody(std::unique_ptr<ReportPageLayout>& layout, PrinterDe
     return {ReportOutcome::End::Failed, sentSomething ? printer.lastOutput() : QString(), 0, error};
 }
 
+void SetTransactionReportPage(ReportPageLayout& layout, const ReportSelection& selection)
+{
+    layout.FontName = QStringLiteral("Courier New");
+    layout.LandscapeA4 = true;
+    layout.BodyFontSize = selection.FontSize;
+    layout.HeadingSpacing = 10;
+    layout.WidthWarning = WidthWarningVariant::YesNo;
+    layout.ReportCode = selection.ReportCode;
+    layout.StartPage = selection.StartPage;
+    layout.EndPage = selection.EndPage;
+    layout.Heading.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
+    layout.Heading.Title = selection.ReportTitle;
+    layout.Heading.TitleSizeStep = 0;
+}
+
 } // namespace talvern

@@ -21,4 +21,9 @@ enum class BodyEnd {
 ReportOutcome RunReportBody(std::unique_ptr<ReportPageLayout>& layout, PrinterDevice& printer, bool printing,
                             const std::function<BodyEnd()>& body);
 
+// The page every transaction report of the selection screen prints on: Courier New on landscape A4
+// at the chosen size, the chosen pages, the system's heading over the report's title. Each report
+// then sets its own margins and heading offsets.
+void SetTransactionReportPage(ReportPageLayout& layout, const ReportSelection& selection);
+
 } // namespace talvern

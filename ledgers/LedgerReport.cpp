@@ -32,23 +32,13 @@ bool LedgerReport::setUp()
 void LedgerReport::setPrintParameters(int leftMargin, int bottomReserve)
 {
     ReportPageLayout& l = *layout_;
-    l.FontName = QStringLiteral("Courier New");
-    l.LandscapeA4 = true;
-    l.BodyFontSize = selection_.FontSize;
+    SetTransactionReportPage(l, selection_);
     l.LeftMargin = leftMargin;
     l.TopMargin = 400;
     l.BottomReserve = bottomReserve;
     l.ColumnGap = 60;
-    l.HeadingSpacing = 10;
-    l.WidthWarning = WidthWarningVariant::YesNo;
-    l.ReportCode = selection_.ReportCode;
-    l.StartPage = selection_.StartPage;
-    l.EndPage = selection_.EndPage;
     ReportHeading& h = l.Heading;
-    h.SystemLine = QStringLiteral("TALVERN SYSTEM (KOV)");
     h.DateText = selection_.ReportDate;
-    h.Title = selection_.ReportTitle;
-    h.TitleSizeStep = 0;
     h.Captions = [this](ReportPageLayout& layout) { placeCaptions(layout); };
 }
 
