@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <optional>
 #include <sys/stat.h>
 
@@ -98,6 +99,8 @@ void DatabaseFileTask::browse(FileBox box)
         request.filter = BackupFilter;
         request.firstFilter = backupSide ? 0 : 1;
         request.fileName = controls_.boxText(box);
+        // The dialog opens where the box's file is, else in the data folder, never the program's own.
+        request.directory = startFolder(request.fileName);
         request.mustExist = false;
         const std::optional<QString> chosen = dialogs_.openFile(request);
         if (!chosen)
@@ -106,6 +109,28 @@ void DatabaseFileTask::browse(FileBox box)
         if (checkChosen(box))
             return;
     }
+}
+
+QString DatabaseFileTask::startFolder(const QString& boxText) const
+{
+    if (!boxText.isEmpty()) {
+        const QDir folder = QFileInfo(boxText).absoluteDir();
+        if (folder.exists())
+            return folder.absolutePath();
+    }
+    return QDir(state_.AppDir).absolutePath();
+}
+
+bool DatabaseFileTask::refusedAsUnwritable(const QString& destination)
+{
+    // The copy is written beside the destination first: a folder that takes no new file is said so in
+    // words, before the engine fails on a name the person never chose.
+    const QString folder = QFileInfo(destination).absolutePath();
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".talvern-write-test-XXXXXX")));
+    if (probe.open())
+        return false;
+    tell(QStringLiteral("Cannot write into ") + shown(folder));
+    return true;
 }
 
 bool DatabaseFileTask::checkChosen(FileBox box)
@@ -197,7 +222,7 @@ void DatabaseFileTask::ok()
             return;
         }
     }
-    if (refusedAsHeld(destination) || declinedOverwrite(destination))
+    if (refusedAsHeld(destination) || refusedAsUnwritable(destination) || declinedOverwrite(destination))
         return;
     runBackupOrRestore(source, destination);
 }
@@ -244,7 +269,7 @@ void DatabaseFileTask::runPack(const QString& source, const QString& destination
     const bool inPlace = isSameFile(source, destination);
     QString output;
     if (!inPlace) {
-        if (refusedAsHeld(destination) || declinedOverwrite(destination))
+        if (refusedAsHeld(destination) || refusedAsUnwritable(destination) || declinedOverwrite(destination))
             return;
     } else {
         if (refusedAsHeld(source))

@@ -64,6 +64,9 @@ private:
     void runPack(const QString& source, const QString& destination);
     bool refusedAsSource(const QString& source);
     bool refusedAsHeld(const QString& path);
+    bool refusedAsUnwritable(const QString& destination);
+    // Where the file dialog for a box opens.
+    QString startFolder(const QString& boxText) const;
     bool declinedOverwrite(const QString& destination);
     void tell(const QString& text) { dialogs_.inform(text); }
 

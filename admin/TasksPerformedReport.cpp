@@ -182,7 +182,7 @@ TasksPerformedReport::TasksPerformedReport(const Kov1State& state, Dialogs& dial
 {
 }
 
-void TasksPerformedReport::run(const Request& request)
+int TasksPerformedReport::run(const Request& request)
 {
     ReportPageLayout layout(printer_, dialogs_, cursor_, state_, clock_);
     layout.SetDisplay(grid_);
@@ -208,6 +208,7 @@ void TasksPerformedReport::run(const Request& request)
         lines.finish();
     }
     layout.EndReport();
+    return request.mode == ReportOutputMode::Print ? layout.PageNo() : 0;
 }
 
 } // namespace talvern

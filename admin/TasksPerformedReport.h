@@ -25,8 +25,9 @@ public:
     TasksPerformedReport(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
                          const Clock& clock, GridModel& grid);
 
-    // One run. Throws db::DbError once the print job is ended and the pointer restored.
-    void run(const Request& request);
+    // One run; in print mode the pages laid out, none when no audit row was listed. Throws db::DbError
+    // once the print job is ended and the pointer restored.
+    int run(const Request& request);
 
     // The columns of the printed lines, counted from 1, before the offset of 3 is added.
     static constexpr int ColumnOffset = 3;

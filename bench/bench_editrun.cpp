@@ -62,6 +62,7 @@ public:
     int page() const override { return p_.page(); }
     void setJobName(const QString& n) override { p_.setJobName(n); }
     QString lastOutput() const override { return p_.lastOutput(); }
+    int printedJobs() const override { return p_.printedJobs(); }
 
 private:
     PrinterDevice& p_;

@@ -67,15 +67,36 @@ const CardValidator& EditLoad::validator()
     return *validator_;
 }
 
+QString RunDoneText(const EditRunOutcome& outcome)
+{
+    auto cards = [](std::int64_t count) {
+        return count == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(count);
+    };
+    const QString read = cards(outcome.ValidCards + outcome.RejectedCards) + QStringLiteral(" read");
+    const QString rejected = QStringLiteral("%1 rejected").arg(outcome.RejectedCards);
+    if (!outcome.LoadRun)
+        return QStringLiteral("Edit run %1: %2, %3 valid, %4")
+            .arg(outcome.ReachedEnd ? QStringLiteral("ended") : QStringLiteral("stopped before its end"), read)
+            .arg(outcome.ValidCards)
+            .arg(rejected);
+    if (!outcome.ReachedEnd)
+        return QStringLiteral("Load run stopped before its end: nothing stored; %1, %2").arg(read, rejected);
+    return QStringLiteral("Load run ended: %1, %2 stored, %3").arg(read).arg(outcome.ValidCards).arg(rejected);
+}
+
 EditRunOutcome EditLoad::run(const EditRunChoices& choices)
 {
     if (choices.isLoadRun() && !writer_)
         throw std::logic_error("The load run is not available.");
     BusyGuard busy(cursor_);
     EditRunOutcome outcome;
+    outcome.LoadRun = choices.isLoadRun();
     runSteps(choices, outcome);
-    // What the run leaves to say stays on the status line: files not found, and where the report went.
-    QStringList status;
+    outcome.ValidCards = validCards_;
+    outcome.RejectedCards = rejectedCards_;
+    // What the run leaves to say stays on the status line: what it did, files not found, and where the
+    // report went.
+    QStringList status{RunDoneText(outcome)};
     if (!outcome.MissingOperators.isEmpty())
         status << missingFilesText(outcome.MissingOperators);
     if (layout_ && !display_)
@@ -95,6 +116,7 @@ void EditLoad::startRun(const EditRunChoices& choices)
     codes_.reset();
     validator_.reset();
     lastStatus_ = nullptr;
+    validCards_ = rejectedCards_ = 0;
     Batches.emplace(
         1,
         [this](int, const std::string& batch, BatchTotals& totals, bool atEnd) {
@@ -322,6 +344,7 @@ bool EditLoad::AfterValidation()
         BatchTotals& totals = Batches->totals();
         totals.BatchTotal += EditRunLines::SignedBatchAmount(CardBuffer, DataType);
         ++totals.ValidCount;
+        ++validCards_;
         if (!choices_.IncludeValidRecords || outputEnded_)
             return true;
         if (display_) {
@@ -331,6 +354,7 @@ bool EditLoad::AfterValidation()
         return outputStep(PrintValidCardLine());
     }
     ++Batches->totals().InvalidCount;
+    ++rejectedCards_;
     if (outputEnded_)
         return true;
     if (display_) {

@@ -33,7 +33,14 @@ struct EditRunOutcome {
     QStringList MissingOperators;     // selected operators without a card file, as listed
     QStringList SkippedOperators;     // operators passed over, each with the reason
     int FilesRead = 0;                // card files opened (each at most once per run)
+    std::int64_t ValidCards = 0;      // cards that passed validation (stored, in a load run that ended)
+    std::int64_t RejectedCards = 0;
+    bool LoadRun = false;
 };
+
+// What a run did, for the status line once it ends: "Load run ended: 12 cards read, 10 stored,
+// 2 rejected". A load run that stopped before its end stored nothing.
+QString RunDoneText(const EditRunOutcome& outcome);
 
 // The edit run of the operators' card files (and, through a LoadRunWriter, the load run): every
 // selected operator's file is read once and then passed over once per selected data type; each card
@@ -114,6 +121,8 @@ private:
     std::unique_ptr<CardValidator> validator_;
     std::vector<HeldCard> cards_;
     const char* lastStatus_ = nullptr;
+    std::int64_t validCards_ = 0;
+    std::int64_t rejectedCards_ = 0;
 
     // ---- Run state.
     EditRunChoices choices_;

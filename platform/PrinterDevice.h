@@ -58,6 +58,8 @@ public:
     virtual void setJobName(const QString& name) = 0;
     // Where the last finished job went (a PDF path or the printer's name); empty when it printed nothing.
     virtual QString lastOutput() const = 0;
+    // Finished jobs that left output, counted from the device's making.
+    virtual int printedJobs() const = 0;
 
     void printAt(int x, int y, const QString& text)
     {
@@ -65,6 +67,24 @@ public:
         setCurrentY(y);
         print(text);
     }
+};
+
+// Made before a run, says after it where the run's printed output went: empty when the run ended no
+// job that printed anything, even if an earlier run's output is still the printer's last.
+class PrintedJob {
+public:
+    explicit PrintedJob(const PrinterDevice& printer) : printer_(printer), before_(printer.printedJobs()) {}
+    QString output() const { return printer_.printedJobs() > before_ ? printer_.lastOutput() : QString(); }
+    // A printing form's status line once the run is over.
+    QString statusLine() const
+    {
+        const QString went = output();
+        return went.isEmpty() ? QStringLiteral("Nothing printed") : QStringLiteral("Report printed to ") + went;
+    }
+
+private:
+    const PrinterDevice& printer_;
+    int before_;
 };
 
 } // namespace talvern

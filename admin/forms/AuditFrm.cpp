@@ -6,6 +6,7 @@
 #include "platform/qt/GridView.h"
 #include "reference/forms/MaintenanceForm.h"
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,14 +15,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace talvern {
 
 AuditFrm::AuditFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer, const Clock& clock,
                    QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), state_(state), dialogs_(dialogs),
-      cursor_(cursor), report_(state, dialogs, cursor, printer, clock, grid_),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
+      state_(state), dialogs_(dialogs), cursor_(cursor), printer_(printer), report_(state, dialogs, cursor, printer, clock, grid_),
       StartDate(named(new QLineEdit(this), "StartDate")), EndDate(named(new QLineEdit(this), "EndDate")),
       User(named(new QComboBox(this), "User")),
       SortByUserName(named(new QCheckBox(QStringLiteral("Sort by User Names?:"), this), "SortByUserName")),
@@ -50,33 +53,51 @@ AuditFrm::AuditFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDe
     for (QPushButton* b : {Ok, MainMenu, Command1})
         b->setAutoDefault(false);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Period (Date) dd/mm/yyyy:"), this), 0, 0);
+    // The choices and the grid take turns on the form: the grid with "Close" under it, so the way back
+    // stays in view at every size of the form.
+    pages_ = new QStackedWidget(this);
+    auto* choices = new QWidget(pages_);
+    auto* grid = new QGridLayout(choices);
+    grid->addWidget(new QLabel(QStringLiteral("Period (Date) dd/mm/yyyy:"), choices), 0, 0);
     auto* dates = new QHBoxLayout;
-    dates->addWidget(new QLabel(QStringLiteral("From:"), this));
+    dates->addWidget(new QLabel(QStringLiteral("From:"), choices));
     dates->addWidget(StartDate);
-    dates->addWidget(new QLabel(QStringLiteral("To:"), this));
+    dates->addWidget(new QLabel(QStringLiteral("To:"), choices));
     dates->addWidget(EndDate);
     grid->addLayout(dates, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("User:"), this), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("User:"), choices), 1, 0);
     grid->addWidget(User, 1, 1);
     grid->addWidget(SortByUserName, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Start Print Page No:"), this), 3, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Start Print Page No:"), choices), 3, 0);
     grid->addWidget(StartPageNo, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("No of Staff Records/Page:"), this), 4, 0);
+    grid->addWidget(new QLabel(QStringLiteral("No of Staff Records/Page:"), choices), 4, 0);
     grid->addWidget(NoOnPage, 4, 1);
-    auto* frame = new QGroupBox(QStringLiteral("SelectReport Type"), this);
+    auto* frame = new QGroupBox(QStringLiteral("SelectReport Type"), choices);
     auto* options = new QVBoxLayout(frame);
     options->addWidget(Prt);
     options->addWidget(dsp);
     grid->addWidget(frame, 5, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {Ok, MainMenu, Command1})
+    for (QPushButton* b : {Ok, MainMenu})
         buttons->addWidget(b);
     grid->addLayout(buttons, 6, 0, 1, 2);
+    InfoBox->setWordWrap(true);
+    InfoBox->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(InfoBox, 7, 0, 1, 2);
-    // The grid covers the form from its top left corner while a report is shown.
-    MSFlexGrid1->setGeometry(0, 0, GridView::pixelsFromTwips(7980), GridView::pixelsFromTwips(4830));
+    grid->setRowStretch(8, 1);
+    pages_->addWidget(choices);
+
+    auto* shown = new QWidget(pages_);
+    auto* display = new QVBoxLayout(shown);
+    display->setContentsMargins(0, 0, 0, 0);
+    MSFlexGrid1->setParent(shown);
+    Command1->setParent(shown);
+    display->addWidget(MSFlexGrid1, 1);
+    display->addWidget(Command1, 0, Qt::AlignHCenter);
+    pages_->addWidget(shown);
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->addWidget(pages_);
     MSFlexGrid1->hide();
     Command1->hide();
 
@@ -93,10 +114,7 @@ AuditFrm::AuditFrm(Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDe
     });
     connect(Ok, &QPushButton::clicked, this, [this] { runReport(); });
     connect(Command1, &QPushButton::clicked, this, [this] { closeDisplay(); });
-    connect(MainMenu, &QPushButton::clicked, this, [this] {
-        hide();
-        accept();
-    });
+    connect(MainMenu, &QPushButton::clicked, this, [this] { leave(); });
 
     CentreForm(*this);
     QStringList users;
@@ -217,25 +235,45 @@ void AuditFrm::runReport()
     }
     setWindowTitle(QStringLiteral("Tasks Performed Report"));
     setRunning(true);
+    const QScopedValueRollback running(running_, true);
     // The report ends its print job and restores the pointer on every way out, an error's too.
+    const PrintedJob job(printer_);
+    int pagesLaidOut = 0;
+    QString error;
     try {
-        report_.run(*request);
+        pagesLaidOut = report_.run(*request);
     } catch (const db::DbError& e) {
-        setRunning(false);
-        dialogs_.inform(e.displayText());
-        return;
+        error = e.displayText();
     } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+    }
+    if (request->mode == ReportOutputMode::Print)
+        InfoBox->setText(printedText(job.output(), pagesLaidOut, !error.isEmpty()));
+    if (!error.isEmpty()) {
         setRunning(false);
-        dialogs_.inform(QString::fromLocal8Bit(e.what()));
+        dialogs_.inform(error);
         return;
     }
     if (request->mode == ReportOutputMode::Print) {
         setRunning(false);
         return;
     }
+    pages_->setCurrentIndex(DisplayPage);
     MSFlexGrid1->show();
-    MSFlexGrid1->raise();
     Command1->show();
+    Command1->setFocus();
+}
+
+QString AuditFrm::printedText(const QString& output, int pagesLaidOut, bool failed)
+{
+    if (failed)
+        return output.isEmpty() ? QStringLiteral("Tasks Performed Report stopped before anything was printed")
+                                : QStringLiteral("Tasks Performed Report stopped; what was printed went to ") + output;
+    if (!output.isEmpty())
+        return QStringLiteral("Tasks Performed Report printed to ") + output;
+    if (pagesLaidOut == 0)
+        return QStringLiteral("Nothing printed: no task was performed in the period by the chosen users");
+    return QStringLiteral("Nothing printed: no page from the start page on (%1 pages laid out)").arg(pagesLaidOut);
 }
 
 void AuditFrm::closeDisplay()
@@ -244,6 +282,36 @@ void AuditFrm::closeDisplay()
     MSFlexGrid1->hide();
     setRunning(false);
     Command1->hide();
+    pages_->setCurrentIndex(ChoicesPage);
+}
+
+bool AuditFrm::showingReport() const { return pages_->currentIndex() == DisplayPage; }
+
+void AuditFrm::leave()
+{
+    if (showingReport())
+        closeDisplay();
+    hide();
+    accept();
+}
+
+void AuditFrm::reject()
+{
+    // Escape steps back: from the grid to the choices, from the choices out of the form.
+    if (running_)
+        return;
+    if (showingReport())
+        closeDisplay();
+    else
+        leave();
+}
+
+void AuditFrm::closeEvent(QCloseEvent* event)
+{
+    // The window's close box is the form's own way out, from the grid as from the choices.
+    event->ignore();
+    if (!running_)
+        leave();
 }
 
 bool AuditFrm::eventFilter(QObject* watched, QEvent* event)

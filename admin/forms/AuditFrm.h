@@ -8,6 +8,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 
 namespace talvern {
 
@@ -29,9 +30,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    void closeEvent(QCloseEvent* event) override;
+
 public slots:
-    // Only "&Previous Screen" leaves.
-    void reject() override {}
+    void reject() override;
 
 private:
     void dateLeft(QLineEdit* box);
@@ -43,15 +45,26 @@ private:
     std::optional<TasksPerformedReport::Request> checkedRequest();
     void setRunning(bool running);
     void closeDisplay();
+    // The progress line once a printed run is over: where the report went, or why nothing was printed.
+    static QString printedText(const QString& output, int pagesLaidOut, bool failed);
+    bool showingReport() const;
+    // "&Previous Screen": hides and unloads the form.
+    void leave();
+
+    static constexpr int ChoicesPage = 0;
+    static constexpr int DisplayPage = 1;
 
     Kov1State& state_;
     Dialogs& dialogs_;
     Cursor& cursor_;
+    PrinterDevice& printer_;
     GridModel grid_;
     TasksPerformedReport report_;
     std::int32_t startDateNumber_ = 0;
     std::int32_t endDateNumber_ = 0;
     int maxItemsPerPage_ = 50;
+    bool running_ = false;
+    QStackedWidget* pages_ = nullptr;
 
     QLineEdit* StartDate;
     QLineEdit* EndDate;

@@ -45,7 +45,8 @@ DatabaseFileForm::DatabaseFileForm(DatabaseFileJob job, Kov1State& state, Dialog
     // Enabled once the window is active.
     SourceName->setEnabled(false);
     DestinationName->setEnabled(false);
-    setFixedSize(sizeHint());
+    // The form keeps the size its contents need, growing as a message takes a second line.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     CentreForm(*this);
 }
 
@@ -165,8 +166,7 @@ void DatabaseFileForm::setBoxText(FileBox which, const QString& text) { box(whic
 void DatabaseFileForm::setUpdateMessage(const QString& text)
 {
     UpdateMessage->setText(text);
-    if (!UpdateMessage->wordWrap())
-        UpdateMessage->adjustSize();
+    layout()->activate();
     // On screen before the work starts: the work holds the one thread until it ends.
     UpdateMessage->repaint();
 }

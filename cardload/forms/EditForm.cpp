@@ -103,7 +103,6 @@ EditForm::EditForm(const TaskContext& c)
     Option1->setChecked(true);
 
     MSFlexGrid1 = placed(new GridView(&grid_, this), "MSFlexGrid1", 0, 0, 10680, 4785);
-    MSFlexGrid1->useFixedPitch();
 
     Command2 = button(this, "Command2", QStringLiteral("&Edit"), 1500);
     Command3 = button(this, "Command3", QStringLiteral("Prev. Screen"), 4500);
@@ -213,13 +212,19 @@ void EditForm::EditLoadClick()
         dialogs_.inform(QStringLiteral("The load run is not available."));
         return;
     }
+    QString error;
     try {
         lastOutcome_ = editLoad_.run(choices);
+        return;
     } catch (const db::DbError& e) {
-        dialogs_.inform(e.displayText());
+        error = e.displayText();
     } catch (const std::exception& e) {
-        dialogs_.inform(QString::fromLocal8Bit(e.what()));
+        error = QString::fromLocal8Bit(e.what());
     }
+    // The "in progress" line must not outlive the run.
+    Label3->setText(choices.isLoadRun() ? QStringLiteral("Load run stopped by an error: nothing stored")
+                                        : QStringLiteral("Edit run stopped by an error"));
+    dialogs_.inform(error);
 }
 
 void EditForm::CloseEditDisplay()

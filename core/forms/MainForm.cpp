@@ -5,6 +5,7 @@
 #include "core/AccessRights.h"
 #include "core/AlteredResults.h"
 #include "core/HubTable.h"
+#include "core/SessionLine.h"
 #include "core/TaskStamp.h"
 #include "core/db/DbError.h"
 #include <QCloseEvent>
@@ -12,9 +13,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -142,6 +145,10 @@ void MainForm::load()
     }
     state.ReportFontName = QStringLiteral("Courier New");
     ApplyAccessRights(*this, state, s_.task.dialogs);
+    auto* session = new QLabel(SessionLine(state), statusBar());
+    session->setObjectName(QStringLiteral("SessionLine"));
+    statusBar()->addWidget(session, 1);
+    statusBar()->setSizeGripEnabled(false);
 }
 
 void MainForm::run(const QString& control)

@@ -2,32 +2,29 @@
 #include "core/forms/CentreForm.h"
 #include "core/forms/NamedControl.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/StatusLine.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace talvern {
 
 namespace {
 
 int px(int twips) { return GridView::pixelsFromTwips(twips); }
-QRect twips(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
 
-template <typename W>
-W* placed(W* widget, const char* name, const QRect& where)
-{
-    named(widget, name)->setGeometry(where);
-    return widget;
-}
-
-// A label sized to its caption, at a place given in twips.
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top, bool underline = false)
+QLabel* label(QWidget* parent, const char* name, const QString& caption, bool underline = false)
 {
     auto* l = named(new QLabel(caption, parent), name);
     if (underline) {
@@ -35,24 +32,38 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int lef
         font.setUnderline(true);
         l->setFont(font);
     }
-    l->adjustSize();
-    l->move(px(left), px(top));
     return l;
 }
 
 // A check box with its caption left of the box.
-QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, const QRect& where)
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* box = placed(new QCheckBox(caption, parent), name, where);
+    auto* box = named(new QCheckBox(caption, parent), name);
     box->setLayoutDirection(Qt::RightToLeft);
     return box;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& where)
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* b = placed(new QPushButton(caption, parent), name, where);
+    auto* b = named(new QPushButton(caption, parent), name);
     b->setAutoDefault(false);
+    // The caption within the button's margins, at the screen's bold font.
+    const int margins = 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(caption).remove(QLatin1Char('&'))) + margins + 4);
     return b;
+}
+
+// A frame without caption holding two options side by side.
+QGroupBox* optionFrame(QWidget* parent, const char* name, QRadioButton* first, QRadioButton* second)
+{
+    auto* frame = named(new QGroupBox(parent), name);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(6, 2, 6, 2);
+    first->setParent(frame);
+    second->setParent(frame);
+    row->addWidget(first);
+    row->addWidget(second);
+    return frame;
 }
 
 // The catalogue items whose data type is chosen in Frame2, and the one whose data type shows Check1.
@@ -72,8 +83,10 @@ TransReportFrm::TransReportFrm(const Kov1State& state, Dialogs& dialogs, Cursor&
     QFont font = this->font();
     font.setBold(true);
     setFont(font);
-    setFixedSize(twips(0, 0, 8880, 6000).size());
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
     buildControls();
+    // The drawn size of the screen, or what its texts need when that is more.
+    resize(sizeHint().expandedTo(QSize(px(8880), px(6000))));
     Form_Load();
 }
 
@@ -81,54 +94,113 @@ TransReportFrm::~TransReportFrm() = default;
 
 void TransReportFrm::buildControls()
 {
-    label(this, "Label10", QStringLiteral("Processing Month:- "), 2115, 135, true);
-    Label11 = label(this, "Label11", QString(), 4005, 45);
+    // The choices and the report's grid take turns on the screen; the status line stays under both.
+    pages_ = new QStackedWidget(this);
+    auto* choices = new QWidget(pages_);
+    auto* rows = new QGridLayout(choices);
+    rows->setColumnStretch(1, 1);
+
+    auto* month = new QHBoxLayout;
+    month->addStretch();
+    month->addWidget(label(choices, "Label10", QStringLiteral("Processing Month:- "), true));
+    Label11 = label(choices, "Label11", QString());
     QFont big = Label11->font();
     big.setPointSize(18);
     Label11->setFont(big);
     Label11->setFrameShape(QFrame::Box);
-    label(this, "Label2", QStringLiteral("ReportTypes"), 4140, 540, true);
-    List2 = placed(new QListWidget(this), "List2", twips(2025, 765, 5235, 1980));
+    month->addWidget(Label11);
+    month->addStretch();
+    rows->addLayout(month, 0, 0, 1, 3);
+    rows->addWidget(label(choices, "Label2", QStringLiteral("ReportTypes"), true), 1, 0, 1, 3, Qt::AlignHCenter);
+    List2 = named(new QListWidget(choices), "List2");
     List2->setSelectionMode(QAbstractItemView::SingleSelection);
+    List2->setMinimumHeight(px(1980));
+    rows->addWidget(List2, 2, 0, 1, 3);
 
-    Label1 = label(this, "Label1", QStringLiteral("Data Type:"), 2025, 3060);
-    Frame2 = placed(new QGroupBox(this), "Frame2", twips(3105, 2835, 2355, 465));
-    Option3 = placed(new QRadioButton(QStringLiteral("Receipt"), Frame2), "Option3", twips(45, 180, 1150, 270));
-    Option4 = placed(new QRadioButton(QStringLiteral("Payment"), Frame2), "Option4", twips(1260, 135, 1050, 270));
-    Check1 = checkBox(this, "Check1", QStringLiteral("Surpress Voucher Break?"), twips(5535, 3015, 2625, 240));
-    Check2 = checkBox(this, "Check2", QStringLiteral("Surpress Chart Title Break?"), twips(5580, 3420, 2940, 240));
+    Label1 = label(choices, "Label1", QStringLiteral("Data Type:"));
+    Option3 = named(new QRadioButton(QStringLiteral("Receipt")), "Option3");
+    Option4 = named(new QRadioButton(QStringLiteral("Payment")), "Option4");
+    Frame2 = optionFrame(choices, "Frame2", Option3, Option4);
+    Check1 = checkBox(choices, "Check1", QStringLiteral("Surpress Voucher Break?"));
+    Check2 = checkBox(choices, "Check2", QStringLiteral("Surpress Chart Title Break?"));
     Check2->setChecked(true);
+    rows->addWidget(Label1, 3, 0);
+    rows->addWidget(Frame2, 3, 1, Qt::AlignLeft);
+    rows->addWidget(Check1, 3, 2, Qt::AlignRight);
+    // Check1's caption changes with the data type: the row keeps room for the longer one.
+    Check1->setMinimumWidth(Check1->sizeHint().width());
     for (QWidget* hidden : std::initializer_list<QWidget*>{Label1, Frame2, Check1, Check2})
         hidden->hide();
+    // Hidden choices keep their row, so the rows below do not move as an item is chosen.
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Frame2, Check1, Check2}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
 
-    label(this, "Label6", QStringLiteral("Report Mode"), 1980, 3465);
-    auto* frame1 = placed(new QGroupBox(this), "Frame1", twips(3105, 3330, 2355, 465));
-    Option1 = placed(new QRadioButton(QStringLiteral("Print"), frame1), "Option1", twips(180, 135, 1000, 270));
-    Option2 = placed(new QRadioButton(QStringLiteral("Display"), frame1), "Option2", twips(1305, 180, 1000, 270));
+    rows->addWidget(label(choices, "Label6", QStringLiteral("Report Mode")), 4, 0);
+    Option1 = named(new QRadioButton(QStringLiteral("Print")), "Option1");
+    Option2 = named(new QRadioButton(QStringLiteral("Display")), "Option2");
     Option1->setChecked(true);
+    rows->addWidget(optionFrame(choices, "Frame1", Option1, Option2), 4, 1, Qt::AlignLeft);
+    rows->addWidget(Check2, 4, 2, Qt::AlignRight);
 
-    label(this, "Label9", QStringLiteral("Start Page"), 1980, 3780);
-    label(this, "Label8", QStringLiteral("(Leave blank to print from beginning)"), 3285, 3780);
-    Text1 = placed(new QLineEdit(this), "Text1", twips(7065, 3735, 825, 285));
-    label(this, "Label7", QStringLiteral("End Page"), 1980, 4095);
-    label(this, "Label4", QStringLiteral("(Leave blank to print to the last page))"), 3285, 4095);
-    Text2 = placed(new QLineEdit(this), "Text2", twips(7065, 4050, 825, 285));
-    label(this, "Label12", QStringLiteral("Report Date"), 1980, 4410);
-    label(this, "Label13", QStringLiteral("(If different from current date - dd/mm/yyyy)"), 3285, 4410);
-    Text3 = placed(new QLineEdit(this), "Text3", twips(7065, 4365, 1410, 285));
-    label(this, "Label5", QStringLiteral("Font Size"), 1980, 4680);
-    Combo1 = placed(new QComboBox(this), "Combo1", twips(3285, 4635, 1095, 315));
+    auto boxRow = [&](int at, const char* captionName, const QString& caption, const char* hintName,
+                      const QString& hint, const char* boxName, int boxTwips) {
+        rows->addWidget(label(choices, captionName, caption), at, 0);
+        rows->addWidget(label(choices, hintName, hint), at, 1);
+        auto* box = named(new QLineEdit(choices), boxName);
+        box->setMinimumWidth(px(boxTwips));
+        rows->addWidget(box, at, 2, Qt::AlignRight);
+        return box;
+    };
+    Text1 = boxRow(5, "Label9", QStringLiteral("Start Page"), "Label8",
+                   QStringLiteral("(Leave blank to print from beginning)"), "Text1", 825);
+    Text2 = boxRow(6, "Label7", QStringLiteral("End Page"), "Label4",
+                   QStringLiteral("(Leave blank to print to the last page))"), "Text2", 825);
+    Text3 = boxRow(7, "Label12", QStringLiteral("Report Date"), "Label13",
+                   QStringLiteral("(If different from current date - dd/mm/yyyy)"), "Text3", 1410);
+    // Room for a whole date as the hint shows it.
+    Text3->setMinimumWidth(std::max(px(1410), Text3->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16));
+
+    rows->addWidget(label(choices, "Label5", QStringLiteral("Font Size")), 8, 0);
+    auto* font = new QHBoxLayout;
+    Combo1 = named(new QComboBox(choices), "Combo1");
     Combo1->setEditable(false);
-    Check3 = checkBox(this, "Check3", QStringLiteral("For VUZ?"), twips(4725, 4680, 1275, 240));
+    font->addWidget(Combo1);
+    font->addSpacing(px(345));
+    Check3 = checkBox(choices, "Check3", QStringLiteral("For VUZ?"));
+    font->addWidget(Check3);
+    font->addStretch();
+    rows->addLayout(font, 8, 1, 1, 2);
 
-    Command2 = button(this, "Command2", QStringLiteral("&OK"), twips(3015, 5130, 690, 330));
-    Command3 = button(this, "Command3", QStringLiteral("Prev. Screen"), twips(3690, 5130, 1455, 330));
-    Command1 = button(this, "Command1", QStringLiteral("&Close Display"), twips(5130, 5130, 1320, 330));
+    Command2 = button(choices, "Command2", QStringLiteral("&OK"));
+    Command3 = button(choices, "Command3", QStringLiteral("Prev. Screen"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command3);
+    buttons->addStretch();
+    rows->setRowStretch(9, 1);
+    rows->addLayout(buttons, 10, 0, 1, 3);
+    pages_->addWidget(choices);
+
+    auto* shown = new QWidget(pages_);
+    auto* display = new QVBoxLayout(shown);
+    display->setContentsMargins(0, 0, 0, 0);
+    MSFlexGrid1 = named(new GridView(&grid_, shown), "MSFlexGrid1");
+    display->addWidget(MSFlexGrid1, 1);
+    Command1 = button(shown, "Command1", QStringLiteral("&Close Display"));
     Command1->hide();
-    Label3 = label(this, "Label3", QStringLiteral("     "), 4815, 5580);
-    Label3->setAlignment(Qt::AlignCenter);
+    display->addWidget(Command1, 0, Qt::AlignHCenter);
+    pages_->addWidget(shown);
 
-    MSFlexGrid1 = placed(new GridView(&grid_, this), "MSFlexGrid1", twips(8640, 3915, 8970, 4875));
+    Label3 = named(new StatusLine(this), "Label3");
+    Label3->setText(QStringLiteral("     "));
+    auto* form = new QVBoxLayout(this);
+    form->setContentsMargins(0, 0, 0, 4);
+    form->addWidget(pages_, 1);
+    form->addWidget(Label3);
 
     connect(List2, &QListWidget::itemClicked, this, &TransReportFrm::List2_Click);
     connect(List2, &QListWidget::itemSelectionChanged, this, &TransReportFrm::List2_Click);
@@ -146,7 +218,6 @@ void TransReportFrm::Form_Load()
 {
     CentreForm(*this);
     Label11->setText(ProcessMonthLabel(state_));
-    Label11->adjustSize();
     setWindowTitle(SelectionCaption(state_));
     const QSignalBlocker quiet(List2);
     List2->clear();
@@ -265,7 +336,6 @@ void TransReportFrm::RunSelectedReport()
     if (outcome.Ending == ReportOutcome::End::Failed)
         dialogs_.inform(outcome.Error);
     Label3->setText(ReportStatusLine(outcome));
-    Label3->adjustSize();
 }
 
 void TransReportFrm::CloseReportDisplay()
@@ -279,8 +349,7 @@ void TransReportFrm::CloseReportDisplay()
 
 void TransReportFrm::showReportDisplay(const QString& caption)
 {
-    MSFlexGrid1->move(0, 0);
-    MSFlexGrid1->raise();
+    pages_->setCurrentIndex(DisplayPage);
     Command1->show();
     for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command3, Frame2, Check1})
         w->hide();
@@ -291,6 +360,7 @@ void TransReportFrm::hideChartTitleBreak() { Check2->hide(); }
 
 void TransReportFrm::closeReportDisplay()
 {
+    pages_->setCurrentIndex(ChoicesPage);
     Command1->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command3, Frame2, Check1})
         w->show();

@@ -12,10 +12,12 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 
 namespace talvern {
 
 class GridView;
+class StatusLine;
 
 // The report selection screen: the catalogue of the month's transaction reports, how a report is
 // produced, and "&OK" to run it. The opener hands it the report routines it can run; a catalogue row
@@ -61,6 +63,9 @@ private:
     GridModel grid_;
     QString ReportTitle;
     QString ReportCode;
+    QStackedWidget* pages_ = nullptr;
+    static constexpr int ChoicesPage = 0;
+    static constexpr int DisplayPage = 1;
 
     QLabel* Label11 = nullptr;
     QListWidget* List2 = nullptr;
@@ -80,7 +85,7 @@ private:
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     QPushButton* Command1 = nullptr;
-    QLabel* Label3 = nullptr;
+    StatusLine* Label3 = nullptr;
     GridView* MSFlexGrid1 = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "core/forms/NamedControl.h"
 #include "platform/qt/GridFormSizing.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/StatusLine.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -42,13 +43,14 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int lef
 } // namespace
 
 CheckForm::CheckForm(const TaskContext& c)
-    : QDialog(c.parent), dialogs_(c.dialogs), check_(c.state, c.dialogs, c.cursor, c.printer, c.clock, grid_, *this)
+    : QDialog(c.parent), dialogs_(c.dialogs), printer_(c.printer), check_(c.state, c.dialogs, c.cursor, c.printer, c.clock, grid_, *this)
 {
     setObjectName(QStringLiteral("CheckForm"));
     setWindowTitle(QStringLiteral("Check Form"));
-    resize(twips(0, 0, 7830, 3435).size());
+    // Two lines below the drawn form hold the status line.
+    resize(twips(0, 0, 7830, 3435 + 600).size());
     buildControls();
-    new GridFormSizing(this, MSFlexGrid1, {Command1, Command2, Command3});
+    new GridFormSizing(this, MSFlexGrid1, {Command1, Command2, Command3}, {Status});
     CentreForm(*this);
 }
 
@@ -82,9 +84,10 @@ void CheckForm::buildControls()
     Command3 = placed(new QPushButton(QStringLiteral("Prev. Screen"), this), "Command3", twips(2970, 2790, 1365, 330));
     Command1 = placed(new QPushButton(QStringLiteral("&Close Display"), this), "Command1", twips(4275, 2790, 1320, 330));
     Command1->hide();
+    // Where a printed check went.
+    Status = placed(new StatusLine(this), "StatusLine", twips(0, 3195, 7830, 600));
 
     MSFlexGrid1 = placed(new GridView(&grid_, this), "MSFlexGrid1", twips(0, 45, 9345, 2670));
-    MSFlexGrid1->useFixedPitch();
 
     connect(Command2, &QPushButton::clicked, this, &CheckForm::runEditCheck);
     connect(Command1, &QPushButton::clicked, this, &CheckForm::closeCheckDisplay);
@@ -98,13 +101,18 @@ ReportOutputMode CheckForm::selectedMode() const
 
 void CheckForm::runEditCheck()
 {
+    Status->setText(QString());
+    const PrintedJob job(printer_);
+    const ReportOutputMode mode = selectedMode();
     try {
-        check_.RunEditCheck(selectedMode());
+        check_.RunEditCheck(mode);
     } catch (const db::DbError& e) {
         dialogs_.inform(e.displayText());
     } catch (const std::exception& e) {
         dialogs_.inform(QString::fromLocal8Bit(e.what()));
     }
+    if (mode == ReportOutputMode::Print)
+        Status->setText(job.statusLine());
 }
 
 void CheckForm::closeCheckDisplay() { check_.CloseCheckDisplay(selectedMode()); }

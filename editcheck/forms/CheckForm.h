@@ -13,6 +13,7 @@ class QRadioButton;
 namespace talvern {
 
 class GridView;
+class StatusLine;
 
 // The edit-check form. The main window shows it modally (exec()) for "Edit &Check"; "Prev. Screen"
 // ends that and hides it, after which the caller deletes it. It only reads the period of `state`.
@@ -37,6 +38,7 @@ private:
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
 
     Dialogs& dialogs_;
+    PrinterDevice& printer_;
     GridModel grid_;
     EditCheck check_;
 
@@ -48,6 +50,7 @@ private:
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     GridView* MSFlexGrid1 = nullptr;
+    StatusLine* Status = nullptr;
 };
 
 } // namespace talvern

@@ -23,20 +23,21 @@ public:
     // Screen pixels for a length in twips (15 twips a pixel at 96 dpi).
     static int pixelsFromTwips(int twips) { return twips / 15; }
 
-    // For grids of card images and report lines: shown in a fixed-pitch font, as the printed pages
-    // use Courier New, their columns line up under the run's column ruler.
-    void useFixedPitch();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Report grids show a fixed-pitch font, as the printed pages use Courier New: amounts and card
+    // columns line up.
+    void useFixedPitch();
     void applyLayout();
+    void fitColumnsToContent();
     // The last column takes the room the view has beyond the other columns; never narrower than its width.
     void fillWidth();
 
     QPointer<GridModel> grid_;
     FixedRowHeaderModel* shown_ = nullptr;
+    int lastColumnContent_ = 0;  // what the last column's content needs, once measured
 };
 
 } // namespace talvern

@@ -155,6 +155,7 @@ void QtPrinterDevice::endDocument()
         painter_.end();
         device_.reset();
         lastOutput_ = output_;
+        ++printedJobs_;
     }
     painterFont_ = nullptr;
     pendingBreaks_ = 0;

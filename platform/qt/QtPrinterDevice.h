@@ -36,6 +36,7 @@ public:
     void endDocument() override;
     int page() const override { return page_; }
     QString lastOutput() const override { return lastOutput_; }
+    int printedJobs() const override { return printedJobs_; }
 
 private:
     PrinterFonts::Entry& currentFont() const;
@@ -56,6 +57,7 @@ private:
     const QFont* painterFont_ = nullptr;
     QString output_;
     QString lastOutput_;
+    int printedJobs_ = 0;
     int page_ = 1;
     int pendingBreaks_ = 0;
 };

@@ -43,6 +43,7 @@ void RecordingPrinter::endDocument()
     for (const auto& i : images_)
         printedAny = printedAny || i.job == job_;
     lastOutput_ = printedAny ? QStringLiteral("recording:%1").arg(jobName_) : QString();
+    printedJobs_ += printedAny ? 1 : 0;
     ++jobsEnded_;
     ++job_;
     page_ = 1;

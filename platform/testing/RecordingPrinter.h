@@ -42,6 +42,7 @@ public:
     void endDocument() override;
     int page() const override { return page_; }
     QString lastOutput() const override { return lastOutput_; }
+    int printedJobs() const override { return printedJobs_; }
 
     const QList<PlacedText>& texts() const { return texts_; }
     const QList<PlacedImage>& images() const { return images_; }
@@ -60,6 +61,7 @@ private:
     int job_ = 1;
     int page_ = 1;
     int jobsEnded_ = 0;
+    int printedJobs_ = 0;
     int newPageCalls_ = 0;
     QString lastOutput_;
 };

@@ -11,7 +11,7 @@
 namespace talvern {
 
 PChartFrm::PChartFrm(const TaskContext& context)
-    : ProfileReportForm(context.dialogs, QStringLiteral("Charts of Accounts Report Form"), QStringLiteral("89"),
+    : ProfileReportForm(context.dialogs, context.printer, QStringLiteral("Charts of Accounts Report Form"), QStringLiteral("89"),
                         QStringLiteral("8"), context.parent),
       profile_(context),
       Option1(named(new QRadioButton(QStringLiteral("Use Old Chart"), this), "Option1")),
@@ -47,7 +47,7 @@ PChartFrm::PChartFrm(const TaskContext& context)
 
     connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) { Check2->setVisible(!ticked); });
     connect(Command1, &QPushButton::clicked, this,
-            [this] { guarded([this] { profile_.PrintChartsOfAccounts(options()); }); });
+            [this] { printed([this] { profile_.PrintChartsOfAccounts(options()); }); });
     connect(Command2, &QPushButton::clicked, this, &PChartFrm::showDisplay);
     connect(Command4, &QPushButton::clicked, this, [this] { guarded([this] { profile_.SplitNewChart(); }); });
 }

@@ -8,7 +8,7 @@
 namespace talvern {
 
 PSuppliersFrm::PSuppliersFrm(const TaskContext& context)
-    : ProfileReportForm(context.dialogs, QStringLiteral("Suppliers Report form"), QStringLiteral("65"),
+    : ProfileReportForm(context.dialogs, context.printer, QStringLiteral("Suppliers Report form"), QStringLiteral("65"),
                         QString::number(context.state.ReportFontSize + 1), context.parent),
       profile_(context),
       Check1(new QCheckBox(QStringLiteral("Surpress Address Break?"), this))
@@ -17,7 +17,7 @@ PSuppliersFrm::PSuppliersFrm(const TaskContext& context)
     Check1->setObjectName(QStringLiteral("Check1"));
     options_->addWidget(Check1);
     connect(Command1, &QPushButton::clicked, this,
-            [this] { guarded([this] { profile_.PrintSuppliersCodes(options()); }); });
+            [this] { printed([this] { profile_.PrintSuppliersCodes(options()); }); });
     connect(Command2, &QPushButton::clicked, this, &PSuppliersFrm::showDisplay);
 }
 

@@ -2,6 +2,7 @@
 #include "MaintenanceForm.h"
 #include "core/forms/NamedControl.h"
 #include "core/db/DbError.h"
+#include "platform/qt/StatusLine.h"
 #include "report/NumericText.h"
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,13 +31,14 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 }
 } // namespace
 
-ProfileReportForm::ProfileReportForm(Dialogs& dialogs, const QString& caption, const QString& titleChars,
-                                     const QString& fontSize, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), options_(new QVBoxLayout), buttons_(new QHBoxLayout),
+ProfileReportForm::ProfileReportForm(Dialogs& dialogs, PrinterDevice& printer, const QString& caption,
+                                     const QString& titleChars, const QString& fontSize, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), printer_(printer), options_(new QVBoxLayout), buttons_(new QHBoxLayout),
       Text1(blueBox(this, "Text1")), Text2(blueBox(this, "Text2")), Text3(blueBox(this, "Text3")),
       Combo1(new QComboBox(this)), Command1(button(this, "Command1", QStringLiteral("Print"))),
       Command2(button(this, "Command2", QStringLiteral("Display"))),
-      Command3(button(this, "Command3", QStringLiteral("Prev. Screen")))
+      Command3(button(this, "Command3", QStringLiteral("Prev. Screen"))),
+      Status(named(new StatusLine(this), "StatusLine"))
 {
     setWindowTitle(caption);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -63,6 +65,7 @@ ProfileReportForm::ProfileReportForm(Dialogs& dialogs, const QString& caption, c
     form->addLayout(options_);
     form->addLayout(boxes);
     form->addLayout(buttons_);
+    form->addWidget(Status);
 
     // The boxes only warn: Print reads them again and refuses what it cannot use.
     connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -92,6 +95,14 @@ void ProfileReportForm::guarded(const std::function<void()>& action)
     } catch (const std::runtime_error& error) {
         dialogs_.inform(QString::fromStdString(error.what()));
     }
+}
+
+void ProfileReportForm::printed(const std::function<void()>& print)
+{
+    Status->setText(QString());
+    const PrintedJob job(printer_);
+    guarded(print);
+    Status->setText(job.statusLine());
 }
 
 bool ProfileReportForm::eventFilter(QObject* watched, QEvent* event)

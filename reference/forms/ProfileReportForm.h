@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Dialogs.h"
+#include "platform/PrinterDevice.h"
 #include "reference/profiles/ProfileReportBoxes.h"
 #include <QDialog>
 #include <functional>
@@ -13,6 +14,8 @@ class QVBoxLayout;
 
 namespace talvern {
 
+class StatusLine;
+
 // What the two profile report forms share: the boxes Text1 "Start Page", Text2 "End Page", Text3
 // "No of Characters in Title" and Combo1 "Font Size" with their checks as the user types, and the
 // buttons Command1 "Print", Command2 "Display" and Command3 "Prev. Screen" (which hides the form and
@@ -20,17 +23,20 @@ namespace talvern {
 class ProfileReportForm : public QDialog {
     Q_OBJECT
 public:
-    ProfileReportForm(Dialogs& dialogs, const QString& caption, const QString& titleChars, const QString& fontSize,
-                      QWidget* parent);
+    ProfileReportForm(Dialogs& dialogs, PrinterDevice& printer, const QString& caption, const QString& titleChars,
+                      const QString& fontSize, QWidget* parent);
 
 protected:
     ProfileReportBoxes boxes() const;
     // Runs an operation; a failure of the database or the printer abandons it with its text in a message box.
     void guarded(const std::function<void()>& action);
+    // Runs a print, guarded, and says on the status line where the report went.
+    void printed(const std::function<void()>& print);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Dialogs& dialogs_;
+    PrinterDevice& printer_;
     QVBoxLayout* options_;  // the form's own options, above the boxes
     QHBoxLayout* buttons_;
     QLineEdit* Text1;
@@ -40,6 +46,7 @@ protected:
     QPushButton* Command1;
     QPushButton* Command2;
     QPushButton* Command3;
+    StatusLine* Status;
 };
 
 } // namespace talvern

@@ -20,7 +20,8 @@
 //
 // Names used by the tables of cases: "main" (the main database, the forms' default), "datn",
 // "backup" (a backup of the main database, with fewer rows), "text", "access", "damaged",
-// "new" (no file, in the data directory), "nofolder" (in a folder that does not exist),
+// "new" (no file, in the data directory), "nofolder" (in a folder that does not exist), "unwritable" (in a
+// folder that takes no new file),
 // "MAIN" (the main database's name in capitals), "main/." (the main database through "./"),
 // "link" (a hard link to the main database), "gone" (no file), "" (a blank box).
 struct DatabaseFileFixture {
@@ -75,6 +76,9 @@ struct DatabaseFileFixture {
             return dir.path() + QStringLiteral("/./Kov2026.db");
         if (name == u"nofolder")
             return dir.filePath(QStringLiteral("nowhere/June.Bck"));
+        // A folder no one may create a file in, whoever runs the tests.
+        if (name == u"unwritable")
+            return QStringLiteral("/proc/June.Bck");
         if (name.isEmpty())
             return {};
         static const QHash<QString, QString> files{{"backup", "June.Bck"}, {"text", "notes.txt"},

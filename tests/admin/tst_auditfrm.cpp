@@ -2,6 +2,7 @@
 #include "admin/forms/AuditFrm.h"
 #include "platform/testing/RecordingPrinter.h"
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QRadioButton>
 
 using namespace talvern;
@@ -136,9 +137,43 @@ private slots:
         QCOMPARE(s.printer.jobsEnded(), 1);
         QCOMPARE(s.printer.jobName(), QStringLiteral("Tasks Performed Report"));
         QCOMPARE(s.form.windowTitle(), QStringLiteral("Tasks Performed Report"));
-        QCOMPARE(textOf(s.form, "InfoBox"), QStringLiteral("Tasks Performed Report in progress; Please, Stay tuned "));
         QVERIFY(control<QPushButton>(s.form, "Ok")->isEnabled());
         QVERIFY(!s.cursor.isBusy());
+    }
+
+    // Once a printed run ends, its progress line says where the report went, or why nothing was.
+    void theProgressLineEndsWithWhatWasPrinted_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("startPage");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("printed") << 3 << "1" << "Tasks Performed Report printed to recording:Tasks Performed Report";
+        QTest::newRow("no task in the period") << 0 << "1"
+                                               << "Nothing printed: no task was performed in the period by the chosen users";
+        QTest::newRow("start page past the last") << 40 << "3"
+                                                  << "Nothing printed: no page from the start page on (2 pages laid out)";
+    }
+    void theProgressLineEndsWithWhatWasPrinted()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, startPage);
+        QFETCH(QString, line);
+        AuditFixture f;
+        for (int i = 0; i < rows; ++i)
+            f.addAudit("002", "050", 20260602, 20260602);
+        AuditScreen s(f);
+        QVERIFY(showActive(s.form));
+        s.choose("01/06/2026", "30/06/2026", "All Users      ", startPage);
+        s.print();
+        QVERIFY(f.dialogs.allAnswered());
+        QCOMPARE(textOf(s.form, "InfoBox"), line);
+        // A second run says what it did itself, not what the first did.
+        if (rows > 0 && startPage == u"1") {
+            s.choose("01/07/2026", "31/07/2026", "All Users      ");
+            s.print();
+            QCOMPARE(textOf(s.form, "InfoBox"),
+                     QStringLiteral("Nothing printed: no task was performed in the period by the chosen users"));
+        }
     }
 
     // 35 counted lines, then a user's name and first row make 37; the next row starts a page that
@@ -235,6 +270,82 @@ private slots:
         QVERIFY(showActive(s.form));
         s.displayJune();
         QCOMPARE(s.gridRows(), (QStringList{"||", "||"}));
+    }
+
+    // The way back from a shown report stays in view, clear of the grid, at the form's own size, at
+    // its smallest and maximised.
+    void closeStaysInViewWhileTheGridShows_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("as opened") << QSize();
+        QTest::newRow("at its smallest") << QSize(1, 1);
+        QTest::newRow("large") << QSize(1300, 900);
+    }
+    void closeStaysInViewWhileTheGridShows()
+    {
+        QFETCH(QSize, size);
+        AuditFixture f;
+        for (int day = 1; day <= 28; ++day)
+            f.addAudit("002", "050", 20260600 + day, 20260600 + day);
+        AuditScreen s(f);
+        QVERIFY(showActive(s.form));
+        s.displayJune();
+        if (size.isValid())
+            s.form.resize(size);
+        QTest::qWait(20);
+        auto* close = control<QPushButton>(s.form, "Command1");
+        auto* grid = control<QWidget>(s.form, "MSFlexGrid1");
+        QVERIFY(close->isVisible() && grid->isVisible());
+        const QRect closeOnForm(close->mapTo(&s.form, QPoint(0, 0)), close->size());
+        const QRect gridOnForm(grid->mapTo(&s.form, QPoint(0, 0)), grid->size());
+        QVERIFY2(s.form.rect().contains(closeOnForm), qPrintable(QStringLiteral("Close at %1,%2 on a form of %3x%4")
+                                                                  .arg(closeOnForm.x()).arg(closeOnForm.y())
+                                                                  .arg(s.form.width()).arg(s.form.height())));
+        QVERIFY(!gridOnForm.intersects(closeOnForm));
+        QVERIFY(s.form.childAt(closeOnForm.center()) == close);
+        QVERIFY(s.form.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(s.form.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!grid->isVisible());
+        QVERIFY(control<QPushButton>(s.form, "Ok")->isVisible());
+        QVERIFY(control<QPushButton>(s.form, "Ok")->isEnabled());
+    }
+
+    void escapeStepsBackAndTheCloseBoxLeaves_data()
+    {
+        QTest::addColumn<bool>("showing");
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<bool>("formLeft");
+        QTest::newRow("escape over the choices leaves") << false << false << true;
+        QTest::newRow("escape over the grid goes back to the choices") << true << false << false;
+        QTest::newRow("close box over the choices leaves") << false << true << true;
+        QTest::newRow("close box over the grid leaves") << true << true << true;
+    }
+    void escapeStepsBackAndTheCloseBoxLeaves()
+    {
+        QFETCH(bool, showing);
+        QFETCH(bool, closeBox);
+        QFETCH(bool, formLeft);
+        AuditFixture f;
+        f.addAudit("002", "050", 20260602, 20260602);
+        AuditScreen s(f);
+        QVERIFY(showActive(s.form));
+        if (showing)
+            s.displayJune();
+        if (closeBox)
+            s.form.close();
+        else
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &s.form, Qt::Key_Escape);
+        QCOMPARE(s.form.isVisible(), !formLeft);
+        if (formLeft) {
+            QCOMPARE(s.form.result(), int(QDialog::Accepted));
+            QVERIFY(!control<QWidget>(s.form, "MSFlexGrid1")->isVisibleTo(&s.form));
+        } else {
+            QVERIFY(!control<QWidget>(s.form, "MSFlexGrid1")->isVisible());
+            QVERIFY(control<QPushButton>(s.form, "MainMenu")->isEnabled());
+        }
+        QVERIFY(f.dialogs.allAnswered());
     }
 
     void okChecksTheBoxes_data()

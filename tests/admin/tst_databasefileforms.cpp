@@ -81,9 +81,11 @@ void TestDatabaseFileForms::backupChecks_data()
                                                << "" << "Database back-up Completed" << true;
     QTest::newRow("new destination") << "main" << "new" << "" << false << QStringList{} << ""
                                      << "Database back-up Completed" << true;
+    // Said in words before anything is written, not as the engine's error on a working name.
     QTest::newRow("destination folder missing") << "main" << "nofolder" << "" << false
-                                                << QStringList{"unable to open database file"} << ""
-                                                << "Database Back-up Not Done" << false;
+                                                << QStringList{"Cannot write into %F"} << "" << "" << false;
+    QTest::newRow("destination folder takes no file") << "main" << "unwritable" << "" << false
+                                                      << QStringList{"Cannot write into %F"} << "" << "" << false;
 }
 
 void TestDatabaseFileForms::restoreChecks_data()
@@ -154,7 +156,11 @@ void TestDatabaseFileForms::runChecks(DatabaseFileJob job)
     DatabaseFileFixture f(job);
     const QString src = f.path(source);
     const QString dst = f.path(destination);
-    const auto filled = [&](QString text) { return text.replace(QStringLiteral("%S"), src).replace(QStringLiteral("%D"), dst); };
+    const auto filled = [&](QString text) {
+        return text.replace(QStringLiteral("%S"), src)
+            .replace(QStringLiteral("%D"), dst)
+            .replace(QStringLiteral("%F"), QFileInfo(dst).absolutePath());
+    };
     f.source()->setText(src);
     f.destination()->setText(dst);
     const bool inPlace = job == DatabaseFileJob::Pack && isSameFile(src, dst);
@@ -185,6 +191,12 @@ void TestDatabaseFileForms::runChecks(DatabaseFileJob job)
     f.clickOk();
     QVERIFY(f.dialogs.allAnswered());
     QCOMPARE(f.line(), filled(line));
+    // A message of two lines is shown whole: the form grows to hold it.
+    auto* message = f.form->findChild<QLabel*>(QStringLiteral("UpdateMessage"));
+    const int needs = message->wordWrap() ? message->heightForWidth(message->width()) : message->sizeHint().height();
+    QVERIFY2(message->height() >= needs, qPrintable(QStringLiteral("%1 high, needs %2").arg(message->height()).arg(needs)));
+    QVERIFY(message->width() >= (message->wordWrap() ? 0 : message->sizeHint().width()));
+    QVERIFY(QRect(QPoint(0, 0), f.form->size()).contains(message->geometry()));
     // The work, and only the work, runs under the hourglass.
     QCOMPARE(f.cursor.timesBusy() > 0, !line.isEmpty());
     QVERIFY(!f.cursor.isBusy());
@@ -278,6 +290,7 @@ void TestDatabaseFileForms::dialogsOfferTheirFilter_data()
 // A click in a box opens its dialog with the box's text; Cancel leaves the box and shows nothing.
 void TestDatabaseFileForms::dialogsOfferTheirFilter()
 {
+    // The dialog opens in the folder of the box's file, or in the data folder when the box is blank.
     QFETCH(DatabaseFileJob, job);
     QFETCH(QString, box);
     QFETCH(int, firstFilter);
@@ -296,10 +309,19 @@ void TestDatabaseFileForms::dialogsOfferTheirFilter()
              QStringLiteral("Backup Files (*.Bck)|*.bck|Database files (*.db)|*.db|All Files (*.*)|*.*"));
     QCOMPARE(asked.firstFilter, firstFilter);
     QCOMPARE(asked.fileName, f.path(QStringLiteral("backup")));
+    QCOMPARE(asked.directory, f.year.dir.path());
     QVERIFY(!asked.mustExist);
+
     QCOMPARE(edit->text(), f.path(QStringLiteral("backup")));
     // Opening a dialog empties the message line.
     QCOMPARE(f.line(), QString());
+    f.dialogs.expectOpenFile(std::nullopt);
+    edit->clear();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    f.settle();
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(f.dialogs.fileRequests().value(1).directory, QDir(f.state.AppDir).absolutePath());
+    QCOMPARE(f.dialogs.fileRequests().value(1).fileName, QString());
 }
 
 void TestDatabaseFileForms::chosenNamesAreChecked_data()

@@ -123,7 +123,8 @@ private slots:
         f.makeForm();
         f.run({.operators = {0}, .dataTypes = {0}});
         auto* status = f.control<QLabel>("Label3");
-        QCOMPARE(status->text(), QStringLiteral("Editing of 'Receipt Voucher' Data in progress"));
+        // The run's progress line gives way to what it did.
+        QCOMPARE(status->text(), QStringLiteral("Edit run ended: 1 card read, 1 valid, 0 rejected"));
         auto* w = f.control<QListWidget>(qPrintable(list));
         QTest::mouseClick(w->viewport(), Qt::LeftButton, {}, w->visualItemRect(w->item(0)).center());
         QCOMPARE(status->text(), QString());

@@ -103,6 +103,37 @@ private slots:
         QCOMPARE(f.form->lastOutcome().SkippedOperators.size(), 4);
     }
 
+    // What a run did, as the status line says it once the run is over.
+    void runDoneText_data()
+    {
+        QTest::addColumn<bool>("loadRun");
+        QTest::addColumn<bool>("reachedEnd");
+        QTest::addColumn<int>("valid");
+        QTest::addColumn<int>("rejected");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("edit run") << false << true << 10 << 2 << "Edit run ended: 12 cards read, 10 valid, 2 rejected";
+        QTest::newRow("edit run of one card") << false << true << 0 << 1 << "Edit run ended: 1 card read, 0 valid, 1 rejected";
+        QTest::newRow("edit run stopped at the end page")
+            << false << false << 4 << 1 << "Edit run stopped before its end: 5 cards read, 4 valid, 1 rejected";
+        QTest::newRow("load run") << true << true << 10 << 2 << "Load run ended: 12 cards read, 10 stored, 2 rejected";
+        QTest::newRow("load run stopped: its rows are undone")
+            << true << false << 4 << 1 << "Load run stopped before its end: nothing stored; 5 cards read, 1 rejected";
+    }
+    void runDoneText()
+    {
+        QFETCH(bool, loadRun);
+        QFETCH(bool, reachedEnd);
+        QFETCH(int, valid);
+        QFETCH(int, rejected);
+        QFETCH(QString, text);
+        EditRunOutcome outcome;
+        outcome.LoadRun = loadRun;
+        outcome.ReachedEnd = reachedEnd;
+        outcome.ValidCards = valid;
+        outcome.RejectedCards = rejected;
+        QCOMPARE(RunDoneText(outcome), text);
+    }
+
     // The status line names the selected operators without a card file; the run goes on over them.
     void missingCardFilesNamed()
     {
@@ -110,7 +141,9 @@ private slots:
         f.writeCardFile("CD", {receipt("R0001", "01", "099999999")});
         f.makeForm();
         f.run({.operators = {0, 1, 2}, .dataTypes = {0, 5}});
-        QCOMPARE(f.control<QLabel>("Label3")->text(), QStringLiteral("No card file found for: ZED ALPHA BETA, WEX ELLA"));
+        QCOMPARE(f.control<QLabel>("Label3")->text(),
+                 QStringLiteral("Edit run ended: 1 card read, 0 valid, 1 rejected; "
+                                "No card file found for: ZED ALPHA BETA, WEX ELLA"));
         // The rejected receipt, then the summary alone after the U pass restarted the page.
         QCOMPARE(f.printer.sheetsPrinted(), 2);
         QCOMPARE(f.printer.textsOn(1).at(0).text, QStringLiteral("Zovuderu Daroda (CD)"));

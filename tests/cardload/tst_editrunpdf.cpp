@@ -29,7 +29,8 @@ private slots:
         QVERIFY2(QFileInfo(pdf).fileName().startsWith(QLatin1String("RKOV_03_2026")), qPrintable(pdf));
         // The status line says where the report went.
         QCOMPARE(f.form->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
-                 QStringLiteral("Report saved as ") + QDir::toNativeSeparators(pdf));
+                 QStringLiteral("Edit run ended: 3 cards read, 2 valid, 1 rejected; Report saved as ") +
+                     QDir::toNativeSeparators(pdf));
         // Batch 01's cards, its summary alone after the payment pass restarted the page, batch 02.
         QCOMPARE(pdfprobe::pageCount(pdf), 3);
         const QSizeF size = pdfprobe::pageSizePoints(pdf, 1);

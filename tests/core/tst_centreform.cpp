@@ -1,5 +1,8 @@
 #include "core/forms/CentreForm.h"
+#include <QDialog>
+#include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 using namespace talvern;
@@ -10,6 +13,8 @@ class TestCentreForm : public QObject {
 private slots:
     void centre_data();
     void centre();
+    void centredOnceLaidOut_data();
+    void centredOnceLaidOut();
 };
 
 void TestCentreForm::centre_data()
@@ -36,6 +41,40 @@ void TestCentreForm::centre()
     CentreForm(widget, screen);
     QCOMPARE(widget.pos(), position);
     QCOMPARE(widget.size(), form);
+}
+
+void TestCentreForm::centredOnceLaidOut_data()
+{
+    QTest::addColumn<bool>("shownFirst");
+    QTest::newRow("centred while hidden, as its constructor does") << false;
+    QTest::newRow("centred while shown") << true;
+}
+
+// A form whose layout makes it larger than it was made: centred on the size it shows with, not the
+// size it had when it was centred.
+void TestCentreForm::centredOnceLaidOut()
+{
+    QFETCH(bool, shownFirst);
+
+    QDialog form;
+    form.resize(120, 90);
+    auto* layout = new QVBoxLayout(&form);
+    auto* content = new QWidget(&form);
+    content->setMinimumSize(460, 330);
+    layout->addWidget(content);
+    if (shownFirst)
+        form.show();
+    CentreForm(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QVERIFY(form.width() >= 460);
+    const QRect screen = form.screen()->geometry();
+    const QPoint offCentre = form.frameGeometry().center() - screen.center();
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("form at %1,%2 size %3x%4 on a screen of %5x%6")
+                            .arg(form.x()).arg(form.y()).arg(form.width()).arg(form.height())
+                            .arg(screen.width()).arg(screen.height())));
 }
 
 QTEST_MAIN(TestCentreForm)

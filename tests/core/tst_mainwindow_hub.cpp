@@ -1,4 +1,5 @@
 #include "MainWindowDriver.h"
+#include "core/Kov1.h"
 #include "core/forms/TaskFormRegistry.h"
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,8 @@ class MainWindowHubTest : public QObject {
 
 private slots:
     void captionMenusAndPictures();
+    void statusLineShowsThePeriodAndTheUser_data();
+    void statusLineShowsThePeriodAndTheUser();
     void popupLists_data();
     void popupLists();
     void databaseListItemsAndPlace();
@@ -70,6 +73,43 @@ void MainWindowHubTest::captionMenusAndPictures()
     QVERIFY(f.list()->isHidden());
     QCOMPARE(f.state.ReportFontName, QStringLiteral("Courier New"));
     QCOMPARE(f.state.NewLine, QStringLiteral("\r\n"));
+}
+
+void MainWindowHubTest::statusLineShowsThePeriodAndTheUser_data()
+{
+    QTest::addColumn<QString>("userCode");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("run");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a named user in June")
+        << "001" << "06" << 1 << "Process period: JUNE 2026, 1st Run      Signed in: Okafor, Ada - 001";
+    QTest::newRow("the system login in December's third run")
+        << "000" << "12" << 3 << "Process period: DECEMBER 2026, 3rd Run      Signed in: system login";
+    QTest::newRow("a code no longer in the users") << "077" << "11" << 1
+                                                   << "Process period: NOVEMBER 2026, 1st Run      Signed in: 077";
+}
+
+void MainWindowHubTest::statusLineShowsThePeriodAndTheUser()
+{
+    QFETCH(QString, userCode);
+    QFETCH(QString, month);
+    QFETCH(int, run);
+    QFETCH(QString, line);
+    MainWindowFixture f(userCode);
+    f.files.addStandardUsers();
+    f.state.ProcessMonth = month;
+    f.state.RunNo = static_cast<std::int16_t>(run);
+    talvern::LoadLookupTables(f.state);
+    MainForm& window = f.window();
+    auto* session = window.findChild<QLabel*>(QStringLiteral("SessionLine"));
+    QVERIFY(session);
+    QCOMPARE(session->text(), line);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(session->isVisible());
+    // The caption stays the program's own.
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("NEW TALVERN PACKAGE (JANUARY-DECEMBER), Tenuro Kesande University, Kelo-Vun"));
 }
 
 void MainWindowHubTest::popupLists_data()

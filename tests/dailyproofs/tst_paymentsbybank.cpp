@@ -30,6 +30,7 @@ public:
     void endDocument() override { ++ended; }
     int page() const override { return 1; }
     QString lastOutput() const override { return printed > 1 ? QStringLiteral("printer:Office Laser") : QString(); }
+    int printedJobs() const override { return printed > 1 ? ended : 0; }
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "report/ReportDisplayControls.h"
+#include "tests/platform/WholeCaptions.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -145,10 +146,94 @@ private slots:
         QCOMPARE(s.control<QPushButton>("Command3")->text(), QStringLiteral("Prev. Screen"));
         QCOMPARE(s.control<QPushButton>("Command1")->text(), QStringLiteral("&Close Display"));
         QVERIFY(s.selecting());
-        // 8880 x 6000 twips at 15 twips a pixel; the buttons' row where the form places it.
-        QCOMPARE(s.form->size(), QSize(592, 400));
-        QCOMPARE(s.control<QWidget>("Command2")->geometry(), QRect(201, 342, 46, 22));
+        // At least its drawn 8880 x 6000 twips, 15 twips a pixel.
+        QVERIFY(s.form->width() >= 592 && s.form->height() >= 400);
         QVERIFY(s.control<QWidget>("Option3")->parentWidget() == s.control<QWidget>("Frame2"));
+    }
+
+    // Every caption, hint and catalogue line shows whole, beside the others and not under them, with
+    // each item's own choices shown, at the screen's opening size and at its smallest.
+    void everyCaptionShowsWhole_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("smallest");
+        const char* const items[] = {"by voucher", "by bank", "stores", "journal", "fund and budget", "general ledger"};
+        for (int item = 0; item < 6; ++item) {
+            QTest::addRow("%s as opened", items[item]) << item << false;
+            QTest::addRow("%s at its smallest", items[item]) << item << true;
+        }
+    }
+    void everyCaptionShowsWhole()
+    {
+        QFETCH(int, item);
+        QFETCH(bool, smallest);
+        Screen s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
+        if (smallest)
+            s.form->resize(1, 1);
+        s.select(item);
+        if (item == 1)
+            s.click("Option3");
+        QTest::qWait(10);
+        const QStringList cut = cutCaptions(*s.form);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+        // No control shown stands over another.
+        QList<QWidget*> shown;
+        for (QWidget* w : s.form->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && w->isVisibleTo(s.form.get()) && !w->objectName().startsWith(u"qt_") &&
+                w->parentWidget() && w->parentWidget()->objectName().isEmpty())
+                shown << w;
+        for (QWidget* a : shown)
+            for (QWidget* b : shown)
+                if (a != b && a->parentWidget() == b->parentWidget())
+                    QVERIFY2(!a->geometry().intersects(b->geometry()),
+                             qPrintable(a->objectName() + QStringLiteral(" over ") + b->objectName()));
+        // A whole date fits the report date box.
+        auto* date = s.control<QLineEdit>("Text3");
+        QVERIFY(date->width() > date->fontMetrics().horizontalAdvance(QStringLiteral("31/12/2026")));
+    }
+
+    // A report printed to a file deep in the data folder: the status line holds the whole path, on as
+    // many lines as it needs, within the screen's width.
+    void statusLineShowsTheWholePath()
+    {
+        Screen s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
+        const QString path = QStringLiteral("/home/accounts/VEZIZURAR/Reports/General_Ledger_Trial_Balance/"
+                                            "KOV10-VUZ_20261215_101500_2.pdf");
+        s.select(5);
+        s.routines.answer = {ReportOutcome::End::Printed, path, 12, {}};
+        s.click("Command2");
+        auto* status = s.control<QLabel>("Label3");
+        QCOMPARE(status->text(), QStringLiteral("Report printed to ") + path);
+        QTest::qWait(10);
+        QVERIFY(QRect(QPoint(0, 0), s.form->size()).contains(status->geometry()));
+        QVERIFY2(status->height() >= status->heightForWidth(status->width()),
+                 qPrintable(QStringLiteral("%1 high, needs %2").arg(status->height())
+                                .arg(status->heightForWidth(status->width()))));
+        QVERIFY(status->heightForWidth(status->width()) > status->fontMetrics().height());
+    }
+
+    // The screen can be resized and maximised; the grid of a shown report takes the room, with
+    // "&Close Display" under it.
+    void theDisplayStretchesWithTheScreen()
+    {
+        Screen s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
+        QVERIFY(s.form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        s.click("Option2");
+        s.select(3);
+        s.click("Command2");
+        s.form->resize(1200, 800);
+        QTest::qWait(10);
+        auto* grid = s.control<QWidget>("MSFlexGrid1");
+        auto* close = s.control<QWidget>("Command1");
+        QVERIFY(grid->width() >= 1150);
+        QVERIFY(grid->height() >= 650);
+        const QRect closeOnForm(close->mapTo(s.form.get(), QPoint(0, 0)), close->size());
+        QVERIFY(QRect(QPoint(0, 0), s.form->size()).contains(closeOnForm));
+        QVERIFY(s.form->childAt(closeOnForm.center()) == close);
     }
 
     void fontSizes()

@@ -72,8 +72,10 @@ private slots:
         QCOMPARE(f.button("Command1")->text(), QStringLiteral("&Close Display"));
         QVERIFY(f.form.findChild<QWidget*>(QStringLiteral("Frame1")));
         QVERIFY(f.ready());
-        // 7830 x 3435 twips at 15 twips a pixel; the buttons where the form places them.
-        QCOMPARE(f.form.size(), QSize(522, 229));
+        // 7830 x 3435 twips at 15 twips a pixel and two lines for the status line; the buttons where
+        // the form places them.
+        QCOMPARE(f.form.size(), QSize(522, 269));
+        QCOMPARE(f.control<QLabel>("StatusLine")->text(), QString());
         QCOMPARE(f.button("Command2")->geometry(), QRect(147, 186, 52, 22));
     }
 
@@ -130,7 +132,7 @@ private slots:
             f.add({{batch, "10.00"}});
         f.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
-        QCOMPARE(f.form.size(), QSize(522, 229));
+        QCOMPARE(f.form.size(), QSize(522, 269));
         f.choose("Option2");
         f.click("Command2");
         QVERIFY(f.displaying());
@@ -157,6 +159,12 @@ private slots:
         QCOMPARE(f.printer.texts().last().text, QStringLiteral("           7.00"));
         QCOMPARE(f.printer.jobsEnded(), 1);
         QVERIFY(!f.cursor.isBusy());
+        // The form says where the check went.
+        QCOMPARE(f.control<QLabel>("StatusLine")->text(), QStringLiteral("Report printed to recording:EditCheck"));
+        // A display says nothing of printing.
+        f.choose("Option2");
+        f.click("Command2");
+        QCOMPARE(f.control<QLabel>("StatusLine")->text(), QString());
     }
 
     void failureIsShownAndTheFormStaysReady()

@@ -92,6 +92,7 @@ public:
     void endDocument() override { ++ended; }
     int page() const override { return 1; }
     QString lastOutput() const override { return {}; }
+    int printedJobs() const override { return 0; }
     int printed = 0;
     int ended = 0;
 

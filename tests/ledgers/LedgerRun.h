@@ -68,6 +68,7 @@ public:
     void endDocument() override { ++ended; }
     int page() const override { return sheet; }
     QString lastOutput() const override { return placed.isEmpty() ? QString() : QStringLiteral("printer:Ruled"); }
+    int printedJobs() const override { return placed.isEmpty() ? 0 : ended; }
     // "page y text" for every text placed at one of `xs`, and every page number.
     QStringList at(const QList<int>& xs) const
     {

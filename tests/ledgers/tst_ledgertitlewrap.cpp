@@ -23,6 +23,7 @@ public:
     void endDocument() override {}
     int page() const override { return 1; }
     QString lastOutput() const override { return {}; }
+    int printedJobs() const override { return 0; }
 };
 
 } // namespace

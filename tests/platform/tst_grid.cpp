@@ -1,6 +1,8 @@
 #include "platform/GridModel.h"
 #include "platform/qt/GridView.h"
+#include <QFontInfo>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <stdexcept>
@@ -27,6 +29,9 @@ private slots:
     void viewWithoutFixedRows();
     void viewShowsWrappedCellsOnOneLine();
     void lastColumnTakesTheRoomOfAWiderView();
+    void reportGridsUseAFixedPitch();
+    void shownColumnsHoldTheirWholeContent();
+    void aNewReportStartsAtTheLeft();
 };
 
 void TestGrid::addItemSplitsAtTabs_data()
@@ -337,6 +342,75 @@ void TestGrid::lastColumnTakesTheRoomOfAWiderView()
     QCOMPARE(view.columnWidth(0), 50);
     view.resize(100, 200);
     QTRY_COMPARE(view.columnWidth(1), 100);
+}
+
+void TestGrid::reportGridsUseAFixedPitch()
+{
+    GridModel grid;
+    QWidget form;
+    QFont proportional(QStringLiteral("Sans Serif"), 8);
+    proportional.setBold(true);
+    form.setFont(proportional);
+    GridView view(&grid, &form);
+    QVERIFY(QFontInfo(view.font()).fixedPitch());
+    const QFontMetrics metrics(view.font());
+    QCOMPARE(metrics.horizontalAdvance(QStringLiteral("1,111.11")), metrics.horizontalAdvance(QStringLiteral("8,888.88")));
+}
+
+// A column drawn too narrow for its caption or its codes is widened when the report is shown; a
+// column wider than its content keeps its width.
+void TestGrid::shownColumnsHoldTheirWholeContent()
+{
+    GridModel grid;
+    grid.setColWidth(0, 300);   // 20 pixels: less than "V007601"
+    grid.setColWidth(1, 300);   // less than the caption "Account Code"
+    grid.setColWidth(2, 3000);  // 200 pixels: room to spare
+    grid.addItem(QStringLiteral("Loc No\tAccount Code\tTitle"));
+    grid.addItem(QStringLiteral("V007601\t01100108\tCASH"));
+    grid.addItem(QStringLiteral("V007602\t01100109\tBANK"));
+    QWidget form;
+    form.resize(300, 200);
+    auto* view = new GridView(&grid, &form);
+    view->resize(300, 200);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    grid.setVisible(true);
+
+    const QFontMetrics body(view->font());
+    const QFontMetrics caption(view->horizontalHeader()->font());
+    QVERIFY(view->columnWidth(0) >= body.horizontalAdvance(QStringLiteral("V007601")));
+    QVERIFY(view->columnWidth(0) >= caption.horizontalAdvance(QStringLiteral("Loc No")));
+    QVERIFY(view->columnWidth(1) >= caption.horizontalAdvance(QStringLiteral("Account Code")));
+    QVERIFY(view->columnWidth(2) >= 200);
+
+    // The next report starts again from its own widths.
+    grid.clear();
+    grid.setColWidth(0, 1500);
+    QCOMPARE(view->columnWidth(0), 100);
+}
+
+void TestGrid::aNewReportStartsAtTheLeft()
+{
+    GridModel grid;
+    for (int c = 0; c < 6; ++c)
+        grid.setColWidth(c, 3000);
+    grid.addItem(QStringLiteral("A\tB\tC\tD\tE\tF"));
+    for (int r = 0; r < 100; ++r)
+        grid.addItem(QStringLiteral("1\t2\t3\t4\t5\t6"));
+    GridView view(&grid, nullptr);
+    view.resize(300, 200);
+    grid.setVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    QVERIFY(view.horizontalScrollBar()->value() > 0);
+
+    grid.clear();
+    grid.addItem(QStringLiteral("A\tB\tC\tD\tE\tF"));
+    for (int r = 0; r < 100; ++r)
+        grid.addItem(QStringLiteral("1\t2\t3\t4\t5\t6"));
+    QCOMPARE(view.horizontalScrollBar()->value(), 0);
+    QCOMPARE(view.verticalScrollBar()->value(), 0);
 }
 
 #include "tst_grid.moc"

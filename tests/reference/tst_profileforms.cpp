@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -226,6 +227,8 @@ private slots:
             texts << t.text;
         QCOMPARE(texts.mid(6), (QStringList{"CHARTS OF ACCOUNTS", "S/No", "OLD CODE", "TITLE", "     1", "01.0001  ",
                                             "SALARIES"}));
+        // The form says where the report went.
+        QCOMPARE(child<QLabel>(form, "StatusLine")->text(), QStringLiteral("Report printed to recording:RKOV 01 Charts of Accounts"));
     }
 
     void databaseFailureIsShownAndNothingPrinted()
@@ -239,6 +242,7 @@ private slots:
         QVERIFY(f.dialogs.shown().first().text.contains(QStringLiteral("Kov1999.db")));
         QVERIFY(f.printer.texts().isEmpty());
         QVERIFY(!f.cursor.isBusy());
+        QCOMPARE(child<QLabel>(form, "StatusLine")->text(), QStringLiteral("Nothing printed"));
     }
 
     void prevScreenHidesTheForm()
