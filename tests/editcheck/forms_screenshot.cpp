@@ -4,45 +4,24 @@
 #include "core/Kov1.h"
 #include "core/db/Connection.h"
 #include "core/db/Currency.h"
-#include "core/db/DatabaseFiles.h"
 #include "editcheck/forms/CheckForm.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/testing/RecordingPrinter.h"
-#include "tools/DemoDirectory.h"
+#include "tests/tools/DemoSession.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTextStream>
 #include <cstdio>
 
 using namespace talvern;
 
 namespace {
-
-bool save(QWidget& form, const QString& folder, const char* name)
-{
-    QTest::qWait(200);
-    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
-    if (!form.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-template <class W>
-W* control(QWidget& form, const char* name)
-{
-    return form.findChild<W*>(QString::fromLatin1(name));
-}
 
 // Fourteen batches of loaded vouchers, more than the edit check's grid shows at once.
 void loadVouchers(const QString& datn)
@@ -62,55 +41,29 @@ void loadVouchers(const QString& datn)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: forms_screenshot OUT_FOLDER\n");
+    const QString folder = DemoSession::outFolder(argc, argv);
+    if (folder.isEmpty())
         return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-
-    QTemporaryDir temp;
-    const QString data = temp.filePath(QStringLiteral("data"));
-    QString log;
-    QTextStream logStream(&log);
-    admin::DemoOptions options;
-    options.today = QDate(2026, 6, 15);
-    admin::DemoDirectory::create(data, options, logStream);
-
-    Kov1State state;
-    state.ProcessYear = 2026;
-    state.ProcessMonth = QStringLiteral("06");
-    state.RunNo = 1;
-    state.AppDir = data + QLatin1Char('/');
-    state.MainDbPath = db::DatabaseFiles::mainDbPath(data, 2026);
-    state.DataDbPath = db::DatabaseFiles::dataDbPath(data, 2026);
-    state.MergedDbPath = db::DatabaseFiles::mergedDbPath(data, 2026);
-    state.ReportCompanyName = QStringLiteral("Tenuro Kesande University, Kelo-Vun");
-    state.NewLine = QStringLiteral("\r\n");
-    LoadLookupTables(state);
+    DemoSession demo;
+    Kov1State& state = demo.state;
+    PlainCursor& cursor = demo.cursor;
+    RecordingPrinter& printer = demo.printer;
+    const FixedClock& clock = demo.clock;
     QtDialogs dialogs;
-    PlainCursor cursor;
-    RecordingPrinter printer;
-    const FixedClock clock(QDateTime(options.today, QTime(10, 0)));
 
     EditForm edit(TaskContext{state, dialogs, clock, cursor, printer, {}});
     edit.setCommand2Caption(QStringLiteral("&Load"));
     edit.show();
-    if (!QTest::qWaitForWindowExposed(&edit) || !save(edit, folder, "edit-form.png"))
+    if (!QTest::qWaitForWindowExposed(&edit) || !DemoSession::saveForm(edit, folder, "edit-form.png"))
         return 1;
 
     // Every operator and data type, valid cards too, shown in the grid.
     edit.setCommand2Caption(QStringLiteral("&Edit"));
-    auto* operators = control<QListWidget>(edit, "List1");
-    for (int i = 0; i < operators->count(); ++i)
-        operators->item(i)->setSelected(true);
-    auto* types = control<QListWidget>(edit, "List2");
-    for (int i = 0; i < 5; ++i)
-        types->item(i)->setSelected(true);
-    control<QCheckBox>(edit, "Check1")->setChecked(true);
-    control<QRadioButton>(edit, "Option2")->setChecked(true);
-    control<QPushButton>(edit, "Command2")->click();
-    if (!save(edit, folder, "edit-run-display.png"))
+    DemoSession::chooseEveryOperatorAndType(edit);
+    DemoSession::control<QCheckBox>(edit, "Check1")->setChecked(true);
+    DemoSession::control<QRadioButton>(edit, "Option2")->setChecked(true);
+    DemoSession::control<QPushButton>(edit, "Command2")->click();
+    if (!DemoSession::saveForm(edit, folder, "edit-run-display.png"))
         return 1;
     edit.hide();
 
@@ -119,7 +72,7 @@ int main(int argc, char* argv[])
     check.show();
     if (!QTest::qWaitForWindowExposed(&check))
         return 1;
-    control<QRadioButton>(check, "Option2")->setChecked(true);
-    control<QPushButton>(check, "Command2")->click();
-    return save(check, folder, "edit-check-display.png") ? 0 : 1;
+    DemoSession::control<QRadioButton>(check, "Option2")->setChecked(true);
+    DemoSession::control<QPushButton>(check, "Command2")->click();
+    return DemoSession::saveForm(check, folder, "edit-check-display.png") ? 0 : 1;
 }
