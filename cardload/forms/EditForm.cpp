@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/qt/GridFormSizing.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/StatusLine.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -108,8 +109,9 @@ EditForm::EditForm(const TaskContext& c)
     Command3 = button(this, "Command3", QStringLiteral("Prev. Screen"), 4500);
     Command1 = button(this, "Command1", QStringLiteral("&Close Display"), 7500);
     Command1->hide();
-    Label3 = label(this, "Label3", QStringLiteral("     "), 0, 5460, 10680, 375);
-    Label3->setAlignment(Qt::AlignCenter);
+    // Three lines to the form's foot: what the run did, files not found and where the report went.
+    Label3 = placed(new StatusLine(this), "Label3", 0, 5460, 10680, 1080);
+    Label3->setText(QStringLiteral("     "));
     new GridFormSizing(this, MSFlexGrid1, {Command1, Command2, Command3}, {Label3});
 
     connect(List1, &QListWidget::clicked, this, [this] { Label3->setText(QString()); });

@@ -19,6 +19,7 @@ namespace talvern {
 class Cursor;
 class Dialogs;
 class GridView;
+class StatusLine;
 class PrinterDevice;
 struct Kov1State;
 
@@ -94,7 +95,7 @@ private:
     QPushButton* Command2;
     QPushButton* Command3;
     QPushButton* Command1;
-    QLabel* Label3;
+    StatusLine* Label3;
     // Visibility of the selection controls when a display run hid them, given back by "&Close Display".
     QList<bool> hiddenByDisplay_;
 };

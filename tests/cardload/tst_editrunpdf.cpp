@@ -31,6 +31,12 @@ private slots:
         QCOMPARE(f.form->findChild<QLabel*>(QStringLiteral("Label3"))->text(),
                  QStringLiteral("Edit run ended: 3 cards read, 2 valid, 1 rejected; Report saved as ") +
                      QDir::toNativeSeparators(pdf));
+        // All of it in view, on as many lines as it takes.
+        auto* status = f.form->findChild<QLabel*>(QStringLiteral("Label3"));
+        const QRect needs = status->fontMetrics().boundingRect(QRect(0, 0, status->width(), 10000),
+                                                               Qt::TextWrapAnywhere, status->text());
+        QVERIFY(status->height() >= needs.height());
+        QVERIFY(QRect(QPoint(0, 0), f.form->size()).contains(status->geometry()));
         // Batch 01's cards, its summary alone after the payment pass restarted the page, batch 02.
         QCOMPARE(pdfprobe::pageCount(pdf), 3);
         const QSizeF size = pdfprobe::pageSizePoints(pdf, 1);
