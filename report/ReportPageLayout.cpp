@@ -48,6 +48,11 @@ void ReportPageLayout::startRun()
 {
     busy_.reset();
     busy_.emplace(cursor_);
+    watched_.reset();
+    if (progress_)
+        watched_.emplace(*progress_, JobName.isEmpty() ? (ReportCode + QLatin1Char(' ') + Heading.Title).trimmed()
+                                                       : JobName);
+    pagesLaidOut_ = 0;
     pageNo_ = 0;
     pageStarted_ = false;
     printingStarted_ = false;
@@ -62,7 +67,22 @@ void ReportPageLayout::startRun()
 void ReportPageLayout::leaveRun()
 {
     runEnded_ = true;
+    watched_.reset();
     busy_.reset();
+}
+
+void ReportPageLayout::reportProgress(const QString& done)
+{
+    if (watched_ && !progress_->advance(done))
+        throw ReportCancelled();
+}
+
+void ReportPageLayout::gridRowAdded()
+{
+    // Often enough to answer Cancel at once, rarely enough to cost nothing on a million rows.
+    constexpr int rowsBetweenReports = 4096;
+    if (gridRow_ % rowsBetweenReports == 0)
+        reportProgress(QStringLiteral("%1 rows shown").arg(gridRow_));
 }
 
 void ReportPageLayout::finishPrinting()
@@ -160,6 +180,9 @@ bool ReportPageLayout::PrintPageHeading()
     if (HeadingSetsBold)
         printer_.setFontBold(true);
     ++pageNo_;
+    ++pagesLaidOut_;
+    reportProgress(pagesLaidOut_ == 1 ? QStringLiteral("1 page laid out")
+                                      : QStringLiteral("%1 pages laid out").arg(pagesLaidOut_));
 
     const std::optional<int> start = wholeNumberFromText(StartPage);
     if (!start || (pageNo_ == *start && (!StartPageAlsoRequires || StartPageAlsoRequires())))
@@ -256,6 +279,7 @@ void ReportPageLayout::AddReportGridRow(const QStringList& cells)
             // The row added at the end is the one to fill: add it filled.
             grid_->addRow(cells);
             grid_->setRow(gridRow_);
+            gridRowAdded();
             return;
         }
         grid_->addItem(QString());
@@ -263,6 +287,7 @@ void ReportPageLayout::AddReportGridRow(const QStringList& cells)
     grid_->setRow(gridRow_);
     for (int c = 0; c < cells.size(); ++c)
         grid_->setTextMatrix(gridRow_, c, cells[c]);
+    gridRowAdded();
 }
 
 void ReportPageLayout::AddReportGridLine(const QString& tabSeparatedCells)
@@ -272,6 +297,7 @@ void ReportPageLayout::AddReportGridLine(const QString& tabSeparatedCells)
         ++gridRow_;
         grid_->addItem(tabSeparatedCells);
         grid_->setRow(gridRow_);
+        gridRowAdded();
         return;
     }
     AddReportGridRow(tabSeparatedCells.split(QLatin1Char('\t')));
@@ -285,6 +311,7 @@ void ReportPageLayout::AddReportGridCells(std::span<const QStringView> cells)
         ++gridRow_;
         grid_->appendRow(cells);
         grid_->setRow(gridRow_);
+        gridRowAdded();
         return;
     }
     QStringList texts;

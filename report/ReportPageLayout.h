@@ -6,12 +6,14 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/PrinterDevice.h"
+#include "platform/Progress.h"
 #include <QList>
 #include <QStringList>
 #include <climits>
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
 namespace talvern {
 
@@ -23,6 +25,13 @@ enum class WidthWarningVariant { OkOnly, YesNo };
 struct ReportGridColumn {
     QString Header;  // two header lines are joined by "\r\n"
     int Width = 0;   // twips
+};
+
+// Thrown by the frame when the person stops a run from its progress dialog. The frame ends the job with
+// what was sent, as after an error.
+class ReportCancelled : public std::runtime_error {
+public:
+    ReportCancelled() : std::runtime_error("Report stopped at your request") {}
 };
 
 // The printed-report frame of every report: printer set-up, the page-width check, page headings,
@@ -50,6 +59,9 @@ public:
 
     // For reports that can show their content in the form's grid.
     void SetDisplay(GridModel& grid, ReportDisplayControls* controls = nullptr);
+    // For runs a person watches: each page laid out, and every so many grid rows, is reported, and a
+    // run the person stops ends with ReportCancelled from the step that heard it.
+    void SetProgress(Progress& progress) { progress_ = &progress; }
 
     // ---- Parameters, fixed by the report before its first line (twips unless said).
     QString FontName;            // "Courier New"; empty keeps the printer's current font
@@ -171,6 +183,9 @@ private:
     void startRun();
     void finishPrinting();
     void leaveRun();
+    // Tells the progress how far the run has come; throws ReportCancelled once the person has stopped it.
+    void reportProgress(const QString& done);
+    void gridRowAdded();
     // x, or the first x one character clear of the centred text of the same heading line.
     int clearOf(int centredX, const QString& centred, int x) const;
 
@@ -192,6 +207,9 @@ private:
     GridModel* grid_ = nullptr;
     ReportDisplayControls* controls_ = nullptr;
     std::optional<BusyGuard> busy_;
+    Progress* progress_ = nullptr;
+    std::optional<ProgressGuard> watched_;
+    int pagesLaidOut_ = 0;  // in the whole run, whatever restarts the page numbers
     bool printJobOpen_ = false;
     bool runEnded_ = false;
     QString output_;

@@ -2,6 +2,7 @@
 #include "report/ReportPageLayout.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/ScriptedProgress.h"
 #include <QtTest>
 
 using namespace talvern;
@@ -456,6 +457,75 @@ private slots:
         QCOMPARE(layout.PageNo(), 3);
         QVERIFY(!layout.NewPageAsked());
         layout.EndReport();
+    }
+
+    // A watched run reports each page laid out; Cancel at a page heading ends the run there, the job
+    // keeping the pages sent before it, and the progress is finished whichever way the run ends.
+    void progressReportsPagesAndCancelEndsTheJob_data()
+    {
+        QTest::addColumn<int>("cancelAt");
+        QTest::addColumn<int>("sheets");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList four{"1 page laid out", "2 pages laid out", "3 pages laid out", "4 pages laid out"};
+        QTest::newRow("not cancelled") << 0 << 4 << four;
+        QTest::newRow("cancelled at the third page") << 3 << 2 << four.mid(0, 3);
+        QTest::newRow("cancelled at the first page") << 1 << 0 << four.mid(0, 1);
+    }
+    void progressReportsPagesAndCancelEndsTheJob()
+    {
+        QFETCH(int, cancelAt);
+        QFETCH(int, sheets);
+        QFETCH(QStringList, steps);
+        ScriptedProgress progress;
+        progress.cancelAtStep(cancelAt);
+        Fixture f;
+        SyntheticReport tenLines;
+        tenLines.records = 10;
+        bool cancelled = false;
+        {
+            // A frame of its own, gone before the job is looked at, as a report routine's is.
+            ReportPageLayout layout{f.printer, f.dialogs, f.cursor, f.state, f.clock};
+            layout.SetProgress(progress);
+            configure(layout, tenLines);
+            try {
+                QVERIFY(runReport(layout, tenLines));
+            } catch (const ReportCancelled& stop) {
+                cancelled = true;
+                QCOMPARE(QString::fromLatin1(stop.what()), QStringLiteral("Report stopped at your request"));
+            }
+        }
+        const RecordingPrinter* printer = &f.printer;
+        QCOMPARE(cancelled, cancelAt > 0);
+        QCOMPARE(progress.titles(), QStringList{"(RKOV 01) SYNTHETIC LISTING"});
+        QCOMPARE(progress.steps(), steps);
+        QCOMPARE(progress.finished(), 1);
+        QCOMPARE(printer->jobsEnded(), 1);
+        QCOMPARE(printer->sheetsPrinted(), sheets);
+    }
+
+    // A shown report is reported every 4096 rows and can be stopped there, the rows so far kept.
+    void progressOfAShownReport()
+    {
+        Fixture f;
+        ScriptedProgress progress;
+        progress.cancelAtStep(2);
+        f.layout.SetProgress(progress);
+        SyntheticReport shown;
+        shown.display = true;
+        configure(f.layout, shown);
+        f.layout.SetUpReportGrid();
+        int added = 0;
+        QVERIFY_THROWS_EXCEPTION(ReportCancelled, {
+            for (int r = 1; r <= 10000; ++r, ++added)
+                f.layout.AddReportGridRow({QString::number(r), detailText(r)});
+        });
+        QCOMPARE(progress.steps(), (QStringList{"4096 rows shown", "8192 rows shown"}));
+        QCOMPARE(added, 8191);
+        QCOMPARE(f.grid.rows(), 8193);
+        QCOMPARE(progress.finished(), 0);
+        f.layout.EndReport();
+        QCOMPARE(progress.finished(), 1);
+        QVERIFY(f.grid.isVisible());
     }
 
     // Text placed once the run has ended (a late line of a report that stopped) reaches no page.
