@@ -41,7 +41,7 @@ std::vector<AccessRow> AccessLevels::read(const QString& where, std::vector<QStr
         // Only "1" ticks a box: an odd or missing character shows as denied, as it is saved.
         const bool rowLocked = guard.editorDenied(codes);
         for (int level = FirstLevel; level <= LastLevel; ++level) {
-            row.ticks[level] = LevelGuard::grants(codes, level);
+            row.ticks[level] = AccessRights::grants(codes, level);
             row.locked[level] = rowLocked || columnLocked(level);
         }
         rows.push_back(row);
@@ -96,7 +96,7 @@ bool AccessLevels::mayStore(const QString& stored, const QString& wanted) const
         return true;
     // Refused: any level newly granted a task the user is denied, or his own level newly granted anything.
     for (int level = FirstLevel; level <= LastLevel; ++level) {
-        const bool newlyGranted = LevelGuard::grants(wanted, level) && !LevelGuard::grants(stored, level);
+        const bool newlyGranted = AccessRights::grants(wanted, level) && !AccessRights::grants(stored, level);
         if (newlyGranted && (guard.editorDenied(stored) || level == state_.AccessLevel))
             return false;
     }

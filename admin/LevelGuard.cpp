@@ -17,11 +17,6 @@ bool LevelGuard::unrestricted() const
     return editor_.isSystemLogin() || editor_.AccessLevel == 0;
 }
 
-bool LevelGuard::grants(const QString& accessCodes, int level)
-{
-    return level >= 0 && level < accessCodes.size() && accessCodes.at(level) == u'1';
-}
-
 bool LevelGuard::mayGrant(const QString& accessCodes, int level)
 {
     return !(level >= 0 && level < accessCodes.size() && accessCodes.at(level) == u'0');
@@ -29,7 +24,7 @@ bool LevelGuard::mayGrant(const QString& accessCodes, int level)
 
 bool LevelGuard::editorDenied(const QString& accessCodes) const
 {
-    return !unrestricted() && !grants(accessCodes, editor_.AccessLevel);
+    return !unrestricted() && !AccessRights::grants(accessCodes, editor_.AccessLevel);
 }
 
 bool LevelGuard::mayHandOut(const QString& accessCode) const

@@ -7,9 +7,9 @@
 namespace talvern {
 
 // What a logged-in user may hand out on the administration forms, so nobody raises his own rights.
-// Only "1" grants a task to a level where the user's own rights are judged, while anything but "0"
-// counts as granting where a level he hands out is judged: an odd or missing character never
-// tips a decision towards more rights.
+// The editor's own rights are read as the main window reads them (only "1" grants), while a level
+// he hands out counts as holding a task wherever its character is not "0": an odd or missing
+// character never tips a decision towards more rights.
 class LevelGuard {
 public:
     // The tasks as they stand; throws db::DbError when Tasks cannot be read.
@@ -25,7 +25,6 @@ public:
     // True when the editor's own level is denied this task.
     bool editorDenied(const QString& accessCodes) const;
 
-    static bool grants(const QString& accessCodes, int level);      // the character is "1"
     static bool mayGrant(const QString& accessCodes, int level);    // the character is not "0"
 
 private:

@@ -3,6 +3,7 @@
 #include "UserDirectory.h"
 #include "core/Kov1.h"
 #include "core/UserPasswords.h"
+#include "core/db/TableAccess.h"
 
 namespace talvern {
 
@@ -111,6 +112,11 @@ bool UserMaintenance::checksPass(UserEntry& entry)
         fail(state_, entry, QStringLiteral("User Code is not valid"), UserBox::Code);
     if (entry.surname.isEmpty())
         fail(state_, entry, QStringLiteral("Surname should not be blank"), UserBox::Surname);
+    else if (mode == 1 || mode == 2) {
+        // The login finds a user by surname alone: a second holder could never sign in.
+        if (const QString holder = otherSurnameHolder(entry); !holder.isEmpty())
+            fail(state_, entry, QStringLiteral("Surname already used by user ") + holder, UserBox::Surname);
+    }
     if (entry.othernames.isEmpty())
         fail(state_, entry, QStringLiteral("Other name should not be blank"), UserBox::Othernames);
     if (entry.accessCode.isEmpty())
@@ -121,6 +127,14 @@ bool UserMaintenance::checksPass(UserEntry& entry)
     if (entry.password.isEmpty() && mode == 1)
         fail(state_, entry, QStringLiteral("Password should not be blank"), UserBox::Password);
     return state_.MessageText.isEmpty();
+}
+
+QString UserMaintenance::otherSurnameHolder(const UserEntry& entry) const
+{
+    db::TableAccess users;
+    users.Open(state_.MainDbPath, QStringLiteral("SELECT UserCode_U FROM Users WHERE Surname_U = ? AND UserCode_U <> ?"),
+               {db::text(entry.surname.left(20)), db::text(entry.code.left(CodeWidth))});
+    return users.EndOfSet() ? QString() : users.FieldText(QStringLiteral("UserCode_U"));
 }
 
 bool UserMaintenance::mayWrite(const UserEntry& entry) const

@@ -53,6 +53,8 @@ public:
 private:
     bool checksPass(UserEntry& entry);
     bool mayWrite(const UserEntry& entry) const;
+    // The code of another user already holding the entry's surname (letter case aside), or "".
+    QString otherSurnameHolder(const UserEntry& entry) const;
     void add(UserEntry& entry, Outcome& outcome);
     void modify(UserEntry& entry);
     void remove(UserEntry& entry, Outcome& outcome);

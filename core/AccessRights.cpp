@@ -60,6 +60,11 @@ std::vector<TaskAccessEntry> buildTable()
 
 } // namespace
 
+bool AccessRights::grants(const QString& accessCodes, int level)
+{
+    return level >= 0 && level < accessCodes.size() && accessCodes.at(level) == u'1';
+}
+
 QString AccessRights::controlName(const QString& array, int index)
 {
     return array + u'_' + QString::number(index);
@@ -77,8 +82,7 @@ std::vector<const TaskAccessEntry*> AccessRights::deniedEntries(int accessLevel,
     for (const TaskRow& row : rows) {
         if (accessLevel < 0)
             continue;
-        // A level with no character of its own is not granted the task.
-        if (row.AccessCodes_Tc.size() > accessLevel && row.AccessCodes_Tc.at(accessLevel) != u'0')
+        if (grants(row.AccessCodes_Tc, accessLevel))
             continue;
         for (const TaskAccessEntry& e : table()) {
             if (e.code == row.TaskCode_Tc)

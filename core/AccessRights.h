@@ -34,8 +34,13 @@ public:
     static QString controlName(const QString& array, int index);
     static const std::vector<TaskAccessEntry>& table();
 
+    // True when AccessCodes_Tc grants the task to the level: only a "1" at the level's position does.
+    // A blank, a stray character or a missing position denies, as the access-level form shows it
+    // unticked, so a damaged right never opens a task.
+    static bool grants(const QString& accessCodes, int level);
+
     // The entries of the table that the rows deny to an access level: the level's character of
-    // AccessCodes_Tc is "0", or missing, and the code is one of the table's, exactly.
+    // AccessCodes_Tc is anything but "1", and the code is one of the table's, exactly.
     static std::vector<const TaskAccessEntry*> deniedEntries(int accessLevel, const std::vector<TaskRow>& rows);
 
     // Resets DeniedTasks; for a restricted user reads Tasks of the main database, marks the cells of

@@ -114,6 +114,18 @@ LoginSystemVariables Login::readSystemVariables(const QString& mainDbPath)
 
 bool Login::CheckPassword(const LoginEntries& entries, const LoginSystemVariables& systemVariables)
 {
+    // Every refusal pays for one hash at the cost of a real password, whether or not a stored one
+    // was there to check, so the answer's delay does not tell which surnames exist or which users
+    // have no usable password.
+    const int hashesBefore = PasswordCipher::verificationCount();
+    const bool loggedIn = checkCredentials(entries, systemVariables);
+    if (!loggedIn && PasswordCipher::verificationCount() == hashesBefore)
+        UserPasswords::matchesNobody(entries.password);
+    return loggedIn;
+}
+
+bool Login::checkCredentials(const LoginEntries& entries, const LoginSystemVariables& systemVariables)
+{
     const QString key = UserPasswords::systemLoginKey(entries.password);
     const QString surname = entries.surname.trimmed();
 
@@ -124,9 +136,16 @@ bool Login::CheckPassword(const LoginEntries& entries, const LoginSystemVariable
     TableAccess users;
     users.Open(state_.MainDbPath, QStringLiteral("SELECT * FROM Users WHERE Surname_U = ?"), {db::text(surname)});
     if (users.EndOfSet()) {
-        // As slow as a wrong password, so the answer's delay does not tell which surnames exist.
-        UserPasswords::matchesNobody(entries.password);
         dialogs_.inform(QStringLiteral("Surname not defined"));
+        return false;
+    }
+    // A surname two users share would always open the account the engine returns first: neither
+    // is tried until the system login has renamed one of them.
+    const QStringList holders = surnameHolders(users);
+    if (holders.size() > 1) {
+        dialogs_.inform(QStringLiteral("Surname used by more than one user (") + holders.join(QStringLiteral(", ")) +
+                        QStringLiteral(");") + state_.NewLine +
+                        QStringLiteral("the system login must rename one of them before either can log in"));
         return false;
     }
     const QString stored = users.FieldText(QStringLiteral("Password_U"));
@@ -155,6 +174,15 @@ bool Login::CheckPassword(const LoginEntries& entries, const LoginSystemVariable
     state_.AccessLevel = static_cast<std::int16_t>(level);
     state_.CurrentUserCode = userCode;
     return true;
+}
+
+QStringList Login::surnameHolders(TableAccess& users)
+{
+    QStringList codes;
+    for (users.MoveFirst(); !users.EndOfSet(); users.MoveNext())
+        codes << users.FieldText(QStringLiteral("UserCode_U"));
+    users.MoveFirst();
+    return codes;
 }
 
 bool Login::checkSystemLogin(const QString& key, const QString& surname, const QString& storedCode)

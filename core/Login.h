@@ -5,6 +5,7 @@
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -64,6 +65,9 @@ public:
                                                    int minimumOthers, const QString& newLine);
 
 private:
+    bool checkCredentials(const LoginEntries& entries, const LoginSystemVariables& systemVariables);
+    // The codes of the users the look-up by surname found, the look-up left on its first row.
+    static QStringList surnameHolders(db::TableAccess& users);
     bool checkSystemLogin(const QString& key, const QString& surname, const QString& storedCode);
     bool changePassword(const LoginEntries& entries, const LoginSystemVariables& systemVariables,
                         db::TableAccess& users);

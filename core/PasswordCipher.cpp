@@ -61,6 +61,9 @@ bool PasswordCipher::Verify(const QString& plain, const QString& stored)
     if (hash.size() >= crypto_pwhash_STRBYTES)
         return false;
     initialiseSodium();
+    // A text that is no hash of ours is refused without the work of a check: it is not counted as one.
+    if (crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN) < 0)
+        return false;
     ++verifications;
     {
         const std::lock_guard lock(lastSettingsMutex);

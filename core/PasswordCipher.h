@@ -11,8 +11,8 @@ public:
     // A self-describing hash text ("$argon2id$..."), different at every call for the same secret.
     // Throws std::runtime_error when the hashing library cannot work (out of memory).
     static QString Encrypt(const QString& plain);
-    // Constant-time check of a typed secret against a stored hash; false for an empty or
-    // unusable stored value.
+    // Constant-time check of a typed secret against a stored hash; false, without computing a
+    // hash, for an empty or unusable stored value.
     static bool Verify(const QString& plain, const QString& stored);
 
     // How many hashes Verify has computed in this process, and the cost settings of the last one

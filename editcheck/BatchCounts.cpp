@@ -31,20 +31,23 @@ int batchNumber(const QString& text)
 }
 
 // The vouchers of one stored batch text. An amount that is not a whole number of units (a real or
-// a text, which the load run never stores), or one that carries the total past what it can hold,
-// spoils the batch's total; an empty one adds nothing.
+// a text, which the load run never stores) spoils the batch's total, and so does one that carries
+// the total past what it can hold; an empty one adds nothing.
 struct BatchText {
     std::int64_t vouchers = 0;
     std::int64_t units = 0;
-    bool spoilt = false;
+    bool notAnAmount = false;
+    bool outOfRange = false;
 
     void add(const db::Statement& row)
     {
         ++vouchers;
         if (row.isNull(1))
             return;
-        if (!row.isInteger(1) || __builtin_add_overflow(units, row.columnInt64(1), &units))
-            spoilt = true;
+        if (!row.isInteger(1))
+            notAnAmount = true;
+        else if (__builtin_add_overflow(units, row.columnInt64(1), &units))
+            outOfRange = true;
     }
 };
 
@@ -89,9 +92,11 @@ BatchCounts CountLoadedBatches(const QString& dataDbPath, const CheckPeriod& per
     BatchCounts counts;
     for (const auto& [batchText, batch] : texts) {
         const int number = batchNumber(batchText);
-        if (batch->spoilt)
+        if (batch->notAnAmount)
             conversionError(
                 QStringLiteral("A loaded voucher of batch \"%1\" has an Amount that is not an amount").arg(batchText));
+        if (batch->outOfRange)
+            throw CurrencyOverflow();
         const BatchCount group{batch->vouchers, Currency::fromUnits(batch->units)};
         BatchCount& line = counts.Batches[number];
         line.Vouchers += group.Vouchers;

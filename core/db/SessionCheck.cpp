@@ -50,20 +50,26 @@ void SessionCheck::beforeFirstWrite(sqlite3* db)
         const char* schema = sqlite3_db_name(db, i);
         if (!schema)
             break;
-        const char* file = sqlite3_db_filename(db, schema);
-        if (!file || !*file)
-            continue;  // the temporary store
-        const QString path = QString::fromUtf8(file);
-        if (checkedFiles().contains(path))
-            continue;
-        const QString finding = quickCheck(db, QString::fromUtf8(schema));
-        if (!finding.isEmpty())
-            throw DbError(QStringLiteral("The database file %1 is damaged (%2). Nothing was changed; "
-                                         "restore the file from a backup.")
-                              .arg(QDir::toNativeSeparators(path), finding),
-                          SQLITE_CORRUPT);
-        checkedFiles().insert(path);
+        beforeFirstWrite(db, QString::fromUtf8(schema));
     }
+}
+
+void SessionCheck::beforeFirstWrite(sqlite3* db, const QString& schema)
+{
+    const QByteArray schemaName = schema.toUtf8();
+    const char* file = sqlite3_db_filename(db, schemaName.constData());
+    if (!file || !*file)
+        return;  // the temporary store
+    const QString path = QString::fromUtf8(file);
+    if (checkedFiles().contains(path))
+        return;
+    const QString finding = quickCheck(db, schema);
+    if (!finding.isEmpty())
+        throw DbError(QStringLiteral("The database file %1 is damaged (%2). Nothing was changed; "
+                                     "restore the file from a backup.")
+                          .arg(QDir::toNativeSeparators(path), finding),
+                      SQLITE_CORRUPT);
+    checkedFiles().insert(path);
 }
 
 } // namespace talvern::db

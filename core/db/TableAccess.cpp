@@ -4,6 +4,7 @@
 #include "FieldNames.h"
 #include "JetSql.h"
 #include "Schema.h"
+#include "SessionCheck.h"
 #include <QDebug>
 #include <algorithm>
 #include <sqlite3.h>
@@ -376,11 +377,17 @@ struct TableAccess::State {
         return n;
     }
 
+    // A row written by a form (an audit record, a user, a chart line) is refused on a damaged
+    // file just as a run's writes are.
+    void checkBeforeWrite() { SessionCheck::beforeFirstWrite(connection().handle(), target.schema); }
+
     void update()
     {
         requireOpen();
         if (mode == Mode::None)
             failUpdateWithoutEdit();
+        if (mode == Mode::Adding || dirty)
+            checkBeforeWrite();
         const bool windowWasCurrent = window.stamp == connection().changeStamp();
         if (mode == Mode::Adding) {
             Statement& st = writeStatement(plan->inserts, true);
@@ -634,6 +641,7 @@ void TableAccess::Delete()
                                                       QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(d->plan->table));
         st = d->plan->remove.get();
     }
+    d->checkBeforeWrite();
     const bool windowWasCurrent = d->window.stamp == d->connection().changeStamp();
     st->bind(1, *at);
     st->run();
@@ -678,6 +686,7 @@ void TableAccess::Execute(const QString& sql, std::vector<Value> parameters)
     d->ensureTarget();
     const TranslatedSql translated = translateJetSql(sql, d->target.schema);
     const auto st = d->connection().cached(translated.text);
+    d->checkBeforeWrite();
     bindParameters(*st, translated, parameters);
     try {
         st->run();

@@ -1,5 +1,6 @@
 #include "AdminFixture.h"
 #include "admin/AccessLevels.h"
+#include "core/AccessRights.h"
 #include "admin/forms/TaskAccessFrm.h"
 #include "core/db/Connection.h"
 #include <QRadioButton>
@@ -231,6 +232,61 @@ private slots:
         QCOMPARE(levels.save(page), QStringLiteral("0 Addition(s), 1 Modification(s), and 0 Deletion(s) effected"));
         QVERIFY(f.dialogs.allAnswered());
         QCOMPARE(f.tasks(), (QStringList{"010|Granted|1011111111", "050|Denied to level 1|1010000000"}));
+    }
+
+    // A task his own level holds may be handed to another level: that raises nobody above him.
+    void aRestrictedUserMayShareATaskHisLevelHolds()
+    {
+        AdminFixture f(QStringLiteral("005"), 1);
+        f.addTask("010", "Held by level 1", "1100000000");
+        AccessLevels levels(f.state, f.dialogs);
+        std::vector<AccessRow> page = levels.page("010", true);
+        page[0].ticks[3] = true;
+        QCOMPARE(levels.save(page), QStringLiteral("0 Addition(s), 1 Modification(s), and 0 Deletion(s) effected"));
+        QVERIFY(f.dialogs.allAnswered());
+        QCOMPARE(f.tasks(), QStringList{"010|Held by level 1|1101000000"});
+    }
+
+    // The main window and the access-level page read a stored right alike: only "1" grants, so a
+    // box shown unticked never leaves the task open on the menus.
+    void mainWindowAndPageAgreeOnAStoredRight_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("character");
+        QTest::addColumn<bool>("denied");
+        QTest::addColumn<bool>("ticked");
+
+        QTest::newRow("level 5, blank") << 5 << " " << true << false;
+        QTest::newRow("level 5, x") << 5 << "x" << true << false;
+        QTest::newRow("level 5, 2") << 5 << "2" << true << false;
+        QTest::newRow("level 5, 1") << 5 << "1" << false << true;
+        QTest::newRow("level 5, 0") << 5 << "0" << true << false;
+        QTest::newRow("level 0, blank: never restricted") << 0 << " " << false << false;
+        QTest::newRow("level 0, x: never restricted") << 0 << "x" << false << false;
+        QTest::newRow("level 0, 2: never restricted") << 0 << "2" << false << false;
+        QTest::newRow("level 0, 1") << 0 << "1" << false << true;
+        QTest::newRow("level 0, 0: never restricted") << 0 << "0" << false << false;
+    }
+
+    void mainWindowAndPageAgreeOnAStoredRight()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, character);
+        QFETCH(bool, denied);
+        QFETCH(bool, ticked);
+
+        AdminFixture f(QStringLiteral("007"), level);
+        QString accessCodes = QStringLiteral("1111111111");
+        accessCodes[level] = character.at(0);
+        f.addTask("040", "Define Users", accessCodes);
+
+        AccessRights::compute(f.state, f.dialogs);
+        QCOMPARE(f.state.isDenied(QStringLiteral("040")), denied);
+        AccessLevels levels(f.state, f.dialogs);
+        const std::vector<AccessRow> page = levels.page("040", true);
+        QCOMPARE(page.size(), std::size_t(1));
+        QCOMPARE(page[0].ticks[static_cast<size_t>(level)], ticked);
+        QVERIFY(f.dialogs.allAnswered());
     }
 };
 

@@ -116,6 +116,10 @@ private slots:
         QTest::newRow("password blank on add") << "Eze" << "Ngozi" << "1" << "" << "Password should not be blank\r\n"
                                                << "Password";
         QTest::newRow("blanks are not empty") << " " << " " << "1" << "start9x" << "" << "";
+        QTest::newRow("surname of another user") << "Okafor" << "Ngozi" << "1" << "start9x"
+                                                 << "Surname already used by user 001\r\n" << "Surname";
+        QTest::newRow("surname of another user in capitals") << "OKAFOR" << "Ngozi" << "1" << "start9x"
+                                                             << "Surname already used by user 001\r\n" << "Surname";
     }
     void saveChecks()
     {
@@ -268,6 +272,29 @@ private slots:
         QCOMPARE(textOf(s.form, "Message"), QStringLiteral("Last User Code Deleted = 002"));
         QCOMPARE(s.listCodes(), QStringList{"001"});
         QCOMPARE(textOf(s.form, "UserCd"), QString());
+    }
+
+    // A changed user keeps his own surname, but may not take another user's.
+    void renamingOntoAnotherUsersSurnameIsRefused()
+    {
+        AdminFixture f;
+        f.addUser("001", "Okafor", "3");
+        f.addUser("002", "Bamidele", "5");
+        UserScreen s(f);
+        QVERIFY(showActive(s.form));
+        pick(s.form, "UserCd", 1);
+        control<QLineEdit>(s.form, "Surname")->setText("okafor");
+        f.dialogs.expectMessage(Message{"Surname already used by user 001\r\n", QString(), MessageButtons::Ok,
+                                        MessageIcon::None},
+                                MessageAnswer::Ok);
+        click(s.form, "Save");
+        QVERIFY(f.dialogs.allAnswered());
+        QCOMPARE(f.rows("Users", {"UserCode_U", "Surname_U"}), (QStringList{"001|Okafor", "002|Bamidele"}));
+
+        control<QLineEdit>(s.form, "Surname")->setText("BAMIDELE");
+        click(s.form, "Save");
+        QVERIFY(f.dialogs.allAnswered());
+        QCOMPARE(f.rows("Users", {"UserCode_U", "Surname_U"}), (QStringList{"001|Okafor", "002|BAMIDELE"}));
     }
 
     void noEscalation_data()

@@ -43,8 +43,8 @@ private slots:
     void grantedTaskChangesNothing();
     void rowsThatNeverMatch_data();
     void rowsThatNeverMatch();
-    void shortAccessCodes_data();
-    void shortAccessCodes();
+    void levelsOwnCharacter_data();
+    void levelsOwnCharacter();
     void hiddenMenuItemStaysEnabled();
     void controlsMissingFromTheWindowOnlyMarkTheCell();
     void systemLoginAndLevelZeroAreNeverRestricted_data();
@@ -153,7 +153,6 @@ void TestAccessRights::rowsThatNeverMatch_data()
 
     QTest::newRow("four-character code from the task form") << "0400" << deniedToLevel3 << 3;
     QTest::newRow("code with a trailing blank") << "040 " << deniedToLevel3 << 3;
-    QTest::newRow("character other than 0") << "040" << "111X111111" << 3;
     QTest::newRow("only another level denied") << "040" << "1111111110" << 3;
 }
 
@@ -165,7 +164,7 @@ void TestAccessRights::rowsThatNeverMatch()
     QVERIFY(AccessRights::deniedEntries(level, {TaskRow{code, accessCodes}}).empty());
 }
 
-void TestAccessRights::shortAccessCodes_data()
+void TestAccessRights::levelsOwnCharacter_data()
 {
     QTest::addColumn<QString>("accessCodes");
     QTest::addColumn<int>("level");
@@ -176,10 +175,14 @@ void TestAccessRights::shortAccessCodes_data()
     QTest::newRow("nine characters, level 9") << "111111111" << 9 << true;
     QTest::newRow("ten characters, level 9") << "1111111111" << 9 << false;
     QTest::newRow("four characters, level 3") << "1111" << 3 << false;
+    QTest::newRow("blank at level 3") << "111 111111" << 3 << true;
+    QTest::newRow("x at level 3") << "111x111111" << 3 << true;
+    QTest::newRow("2 at level 3") << "1112111111" << 3 << true;
+    QTest::newRow("0 at level 3") << "1110111111" << 3 << true;
 }
 
-// A level with no character of its own in AccessCodes_Tc is denied the task.
-void TestAccessRights::shortAccessCodes()
+// Only a "1" at the level's own position grants the task; anything else, or no character, denies.
+void TestAccessRights::levelsOwnCharacter()
 {
     QFETCH(QString, accessCodes);
     QFETCH(int, level);

@@ -42,8 +42,8 @@ private slots:
     void passwordCheck();
     void accessLevelAsStored_data();
     void accessLevelAsStored();
-    void unknownSurnameCostsAHash_data();
-    void unknownSurnameCostsAHash();
+    void everyRefusalCostsOneHash_data();
+    void everyRefusalCostsOneHash();
     void firstLoginStoresTheNewPasswordHashed();
     void changingAPasswordAtLogin();
     void systemCodeWithASurnameCannotSetThatUsersPassword();
@@ -162,33 +162,55 @@ void TestLogin::accessLevelAsStored()
     QCOMPARE(int(a.state.AccessLevel), level);
 }
 
-void TestLogin::unknownSurnameCostsAHash_data()
+void TestLogin::everyRefusalCostsOneHash_data()
 {
     QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("message");
-    QTest::newRow("unknown surname") << "Nwosu" << "Surname not defined";
-    QTest::newRow("wrong password") << "Okafor" << notValid;
+    QTest::addColumn<bool>("realCost");  // no stored hash was checked: the refusal paid for one of its own
+    const QString shared =
+        QStringLiteral("Surname used by more than one user (005, 006);\r\n"
+                       "the system login must rename one of them before either can log in");
+    QTest::newRow("unknown surname") << "Nwosu" << "wrong9" << "Surname not defined" << true;
+    QTest::newRow("wrong password") << "Okafor" << "wrong9" << notValid << false;
+    QTest::newRow("converted user without a password") << "Eze" << "wrong9" << notValid << true;
+    QTest::newRow("stored password unusable") << "Obi" << "wrong9" << notValid << true;
+    QTest::newRow("surname shared by two users") << "Adeyemi" << "ade123" << shared << true;
+    QTest::newRow("surname shared, in other case") << "ADEYEMI" << "wrong9" << shared << true;
+    QTest::newRow("no surname, wrong system code") << "" << "wrong9" << "Surname not defined" << false;
+    QTest::newRow("no surname, no password") << "" << "" << "Surname not defined" << true;
+    QTest::newRow("initial password, no new one") << "Bamidele" << "start1" << "Please, Change your Password" << false;
 }
 
-// Refusing an unknown surname computes one hash at the cost of a real stored password, as refusing
-// a wrong password does, so the delay of the answer does not tell which surnames exist.
-void TestLogin::unknownSurnameCostsAHash()
+// Every refusal computes exactly one hash, and one at the cost of a real stored password where no
+// stored hash was there to check, so the answer's delay tells neither which surnames exist nor which
+// users have no usable password. A surname two users share is refused before either password is tried.
+void TestLogin::everyRefusalCostsOneHash()
 {
     QFETCH(QString, surname);
+    QFETCH(QString, password);
     QFETCH(QString, message);
+    QFETCH(bool, realCost);
 
     LoginFixture fx;
     fx.addStandardUsers();
+    fx.addUser(QStringLiteral("003"), QStringLiteral("Eze"), QStringLiteral("4"), QString());
+    fx.addUser(QStringLiteral("004"), QStringLiteral("Obi"), QStringLiteral("4"), QStringLiteral("not a hash"));
+    fx.addUser(QStringLiteral("005"), QStringLiteral("Adeyemi"), QStringLiteral("4"), LoginFixture::quickHash("ade123"));
+    fx.addUser(QStringLiteral("006"), QStringLiteral("adeyemi"), QStringLiteral("2"), LoginFixture::quickHash("ade456"));
+    const QString real = PasswordCipher::Encrypt(QStringLiteral("kelo12"));
     Attempt a(fx);
+    a.state.NewLine = QStringLiteral("\r\n");
     a.dialogs.expectMessage(message);
     const int before = PasswordCipher::verificationCount();
-    QVERIFY(!a.login.attempt(entries(surname, QStringLiteral("wrong9"))));
+
+    QVERIFY(!a.login.attempt(entries(surname, password)));
+
+    QVERIFY(a.dialogs.allAnswered());
     QCOMPARE(PasswordCipher::verificationCount(), before + 1);
-    if (surname == u"Nwosu") {
-        // The settings of the hash a real password is stored with.
-        const QString real = PasswordCipher::Encrypt(QStringLiteral("kelo12"));
+    if (realCost)
         QCOMPARE(PasswordCipher::lastVerifiedSettings(), real.section(u'$', 0, 3));
-    }
+    QCOMPARE(a.state.CurrentUserCode, QString());
 }
 
 void TestLogin::firstLoginStoresTheNewPasswordHashed()

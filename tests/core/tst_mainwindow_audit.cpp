@@ -1,3 +1,4 @@
+#include "DamagedFile.h"
 #include "MainWindowDriver.h"
 #include "core/TaskStamp.h"
 #include <QtTest>
@@ -16,6 +17,7 @@ private slots:
     void knownCodeWithoutStampChangesNothing();
     void unknownCodeClearsStampAndCode();
     void taskAcrossMidnightKeepsBothDates();
+    void damagedMainFileIsRefusedBeforeTheRowIsWritten();
 };
 
 namespace {
@@ -135,6 +137,41 @@ void MainWindowAuditTest::taskAcrossMidnightKeepsBothDates()
     LogTaskCompletion(f.state, f.clock);
 
     QCOMPARE(auditRow(f, 0), (QStringList{"050", "001", "20261231", "20270101", "23:59:30", "00:00:15"}));
+}
+
+// The audit writer checks the main file as a run does before its first write, and names the file.
+void MainWindowAuditTest::damagedMainFileIsRefusedBeforeTheRowIsWritten()
+{
+    MainWindowFixture f;
+    f.files.addTask(QStringLiteral("050"), QStringLiteral("1111111111"));
+    // Enough chart rows that the file's last page holds nothing of Tasks or Audit.
+    f.files.execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+        "INSERT INTO Charts (NewChartCode, ChartTitle) SELECT printf('%09d', i), 'A TITLE OF SOME LENGTH' FROM n"));
+    // A copy this program has not written into yet: the check is made once per file and session.
+    const QString path = f.files.dataDir() + QStringLiteral("Kov2026-copy.db");
+    QVERIFY(QFile::copy(f.files.mainDb(), path));
+    f.state.MainDbPath = path;
+    QVERIFY(damageLastPage(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    f.state.CurrentTaskCode = QStringLiteral("050");
+    stampTaskStart(f.state, f.clock);
+    f.clock.advanceSeconds(60);
+    try {
+        LogTaskCompletion(f.state, f.clock);
+        QFAIL("an audit row must not be written into a damaged file");
+    } catch (const db::DbError& e) {
+        QVERIFY2(e.message().startsWith(
+                     QStringLiteral("The database file %1 is damaged (").arg(QDir::toNativeSeparators(path))),
+                 qPrintable(e.message()));
+        QVERIFY(e.message().endsWith(QStringLiteral("). Nothing was changed; restore the file from a backup.")));
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 QTEST_MAIN(MainWindowAuditTest)

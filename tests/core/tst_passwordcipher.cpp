@@ -52,7 +52,10 @@ void TestPasswordCipher::unusableStoredValuesRefuse()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
+    const int before = PasswordCipher::verificationCount();
     QVERIFY(!PasswordCipher::Verify(typed, stored));
+    // No hash was computed: a refusal that must take a real check's time pays for one of its own.
+    QCOMPARE(PasswordCipher::verificationCount(), before);
 }
 
 void TestPasswordCipher::saltedHashHidesTheSecret()

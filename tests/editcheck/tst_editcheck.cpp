@@ -341,6 +341,48 @@ private slots:
         QVERIFY(!run.grid.isVisible());
     }
 
+    // A batch whose total cannot be held is refused as out of range, within one stored batch text or
+    // across the texts of one number; a stored amount that is no amount is named as such.
+    void spoiltTotalsSayWhy_data()
+    {
+        QTest::addColumn<QStringList>("vouchers");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("message");
+        const QString outOfRange = QStringLiteral(
+            "An amount is out of range: a total went past plus or minus 922,337,203,685,477.58.");
+        QTest::newRow("one batch text past the range")
+            << QStringList{"01|900000000000000.00", "01|900000000000000.00"} << QString() << outOfRange;
+        QTest::newRow("two texts of one batch past the range")
+            << QStringList{"01|900000000000000.00", "1 |900000000000000.00"} << QString() << outOfRange;
+        QTest::newRow("two batches past the range in the grand total")
+            << QStringList{"01|900000000000000.00", "02|900000000000000.00"} << QString() << outOfRange;
+        QTest::newRow("an amount stored as text")
+            << QStringList{"01|1.00"} << QStringLiteral("UPDATE KovData SET Amount = 'abc'")
+            << QStringLiteral("A loaded voucher of batch \"01\" has an Amount that is not an amount, Error No = 3421");
+    }
+
+    void spoiltTotalsSayWhy()
+    {
+        QFETCH(QStringList, vouchers);
+        QFETCH(QString, sql);
+        QFETCH(QString, message);
+        Run run;
+        run.addVouchers(vouchers);
+        if (!sql.isEmpty())
+            run.sql(run.datn, sql);
+        QString shown;
+        try {
+            run.check.RunEditCheck(ReportOutputMode::Display);
+        } catch (const db::DbError& e) {
+            shown = e.displayText();
+        } catch (const std::exception& e) {
+            shown = QString::fromLocal8Bit(e.what());
+        }
+        QCOMPARE(shown, message);
+        QVERIFY(!run.cursor.isBusy());
+        QVERIFY(!run.grid.isVisible());
+    }
+
     void missingDataFileIsAnError()
     {
         Run run;
