@@ -1,4 +1,5 @@
 #include "AdminFixture.h"
+#include "admin/HelpMaintenance.h"
 #include "admin/forms/HelpFrm.h"
 #include "admin/forms/UserFrm.h"
 #include "core/db/DatabaseFiles.h"
@@ -289,6 +290,40 @@ private slots:
         click(form, "Save");
         QVERIFY(f.dialogs.allAnswered());
         QCOMPARE(f.helpRows().size(), 3);
+    }
+
+    // A save acts only on the number the look-up accepted, and only in the mode it was accepted for.
+    void aSaveNeedsTheAcceptedNumberInItsMode_data()
+    {
+        QTest::addColumn<int>("lookUpMode");
+        QTest::addColumn<int>("saveMode");
+        QTest::addColumn<QString>("savedNumber");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList untouched{"10|Ten", "5|Five", "12|Twelve"};
+        QTest::newRow("modify accepted, saved as a delete") << 2 << 3 << "5" << untouched;
+        QTest::newRow("delete accepted, saved as a modify") << 3 << 2 << "5" << untouched;
+        QTest::newRow("number edited after the look-up") << 2 << 2 << "12" << untouched;
+        QTest::newRow("the number looked up") << 2 << 2 << "5" << QStringList{"10|Ten", "5|Changed", "12|Twelve"};
+    }
+    void aSaveNeedsTheAcceptedNumberInItsMode()
+    {
+        QFETCH(int, lookUpMode);
+        QFETCH(int, saveMode);
+        QFETCH(QString, savedNumber);
+        QFETCH(QStringList, rows);
+        HelpFixture f;
+        HelpMaintenance help(f.state, f.dialogs);
+        QCOMPARE(help.load().size(), 3);
+        f.state.EditMode = static_cast<std::int16_t>(lookUpMode);
+        QCOMPARE(help.lookUp(QStringLiteral("5"), false), std::optional<QString>(QStringLiteral("Five")));
+        f.state.EditMode = static_cast<std::int16_t>(saveMode);
+        const bool accepted = rows != QStringList{"10|Ten", "5|Five", "12|Twelve"};
+        if (!accepted)
+            f.dialogs.expectMessage(QStringLiteral("Help No is not valid\r\n"));
+        const HelpMaintenance::SaveOutcome outcome = help.save(savedNumber, QStringLiteral("Changed"), true);
+        QVERIFY(f.dialogs.allAnswered());
+        QCOMPARE(outcome.status.has_value(), accepted);
+        QCOMPARE(f.helpRows(), rows);
     }
 
     void deleteAsksThenRemovesTheFoundRow()

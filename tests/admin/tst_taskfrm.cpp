@@ -1,4 +1,5 @@
 #include "AdminFixture.h"
+#include "admin/TaskMaintenance.h"
 #include "admin/forms/TaskFrm.h"
 #include "core/TaskStamp.h"
 #include <QTimer>
@@ -74,6 +75,22 @@ private slots:
         QCOMPARE(textOf(form, "TaskCd"), QString());
         QCOMPARE(textOf(form, "TaskName"), QString());
         QCOMPARE(focusName(), QStringLiteral("TaskCd"));
+    }
+
+    // Older rows may hold four characters, but a new task never gets such a code, however it reached the box.
+    void aFourDigitCodeIsNeverAdded()
+    {
+        AdminFixture f;
+        f.addTask("041", "Assign", "1111111111");
+        TaskMaintenance tasks(f.state, f.dialogs);
+        QCOMPARE(tasks.lookUp(TaskMaintenance::codeOf(QStringLiteral("0700"))), std::nullopt);
+        QCOMPARE(f.state.EditMode, 1);
+        f.dialogs.expectMessage(QStringLiteral("Task Code is not valid\r\n"));
+        QString status;
+        const TaskMaintenance::Outcome outcome = tasks.save(QStringLiteral("0700"), QStringLiteral("Long"), status);
+        QVERIFY(f.dialogs.allAnswered());
+        QVERIFY(outcome.focus == TaskMaintenance::Outcome::Focus::Code);
+        QCOMPARE(f.tasks(), QStringList{"041|Assign|1111111111"});
     }
 
     void aLetterIsRefused()

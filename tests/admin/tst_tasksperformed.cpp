@@ -85,6 +85,19 @@ private slots:
         QCOMPARE(runOf(f, user, 20260601, 20260630, byName), lines);
     }
 
+    // A user stored under the system login's code stands for it: listed once, by his own name.
+    void aUserHoldingCode000IsListedOnce()
+    {
+        AuditFixture f;
+        f.addUser("000", "Root", "0");
+        f.addAudit("000", "050", 20260615, 20260615);
+        QCOMPARE(TasksPerformed::userList(f.files.mainDb()),
+                 (QStringList{"Adeyemi, Ada - 003", "All Users      ", "Bamidele, Ada - 002", "Okafor, Ada - 001",
+                              "Root, Ada - 000"}));
+        QCOMPARE(runOf(f, "All Users      ", 20260601, 20260630),
+                 (QStringList{"user Root, Ada", "Audit Trail|15/06/2026 - 15/06/2026|09:00:00 - 09:05:00"}));
+    }
+
     // Every row brings two dates not seen before, so the run's store of date texts grows throughout.
     void manyDistinctDatesAreWrittenRight()
     {

@@ -2,6 +2,7 @@
 // transaction: rows kept, indexes replaced, the layout recorded; a file that cannot be written
 // now keeps its layout, and an upgrade killed half way leaves the file as it was.
 #include "OldLayoutFile.h"
+#include "core/db/Schema.h"
 #include "core/db/Transaction.h"
 #include <QProcess>
 #include <QtTest>
@@ -81,6 +82,37 @@ private slots:
         recorded.steps.clear();
         QVERIFY(!db::Connection::open(path)->upgradedOnOpen());
         QCOMPARE(recorded.steps, QStringList{});
+    }
+
+    // An index with the declared columns but one of them in the other direction is not the declared
+    // index: the upgrade builds it again.
+    void indexInTheOtherDirectionIsRebuilt()
+    {
+        YearFixture year;
+        const db::IndexDef* declared = nullptr;
+        for (const db::TableDef& table : db::Schema::tables())
+            for (const db::IndexDef& index : table.indexes)
+                if (index.name == QLatin1String("Audit_UserDate"))
+                    declared = &index;
+        QVERIFY(declared && declared->columns.size() >= 2);
+        QStringList columns = declared->columns;
+        columns[1] += QStringLiteral(" DESC");
+        {
+            auto c = db::Connection::open(year.mainDb);
+            c->execute(QStringLiteral("DROP INDEX Audit_UserDate"));
+            c->execute(QStringLiteral("CREATE INDEX Audit_UserDate ON Audit (%1)").arg(columns.join(QStringLiteral(", "))));
+            c->execute(QStringLiteral("PRAGMA user_version = 2"));
+        }
+        UpgradeSteps recorded;
+        {
+            auto c = db::Connection::open(year.mainDb);
+            QVERIFY(c->upgradedOnOpen());
+        }
+        QCOMPARE(recorded.steps,
+                 (QStringList{"dropping index Audit_UserDate", "creating index Audit_UserDate", "recording layout 3"}));
+        QCOMPARE(YearFixture::column(year.mainDb, QStringLiteral("SELECT \"desc\" FROM pragma_index_xinfo('Audit_UserDate') "
+                                                                "WHERE key = 1 ORDER BY seqno")),
+                 QStringList(declared->columns.size(), QStringLiteral("0")));
     }
 
     // A file attached to a run's connection is brought up to date as it is attached.

@@ -1,3 +1,4 @@
+#include "DamagedFile.h"
 #include "DbTestFixture.h"
 #include "core/db/TableAccess.h"
 #include "core/db/Transaction.h"
@@ -183,6 +184,24 @@ private slots:
         QVERIFY(!QFile::exists(missing));
         Transaction tx(*c);
         QVERIFY(throwsDbError([&] { c->attach(f.mdan, QStringLiteral("mdan")); }, 1, QStringLiteral("inside a transaction")));
+    }
+
+    // A write refused on a damaged file leaves no transaction open behind it: the file is not held
+    // locked, and the next write is refused again rather than slipping in as a nested one.
+    void damagedFileRefusalLeavesNoTransactionOpen()
+    {
+        YearFixture f;
+        YearFixture::sql(f.datn, QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+            "INSERT INTO KovData (VoucherNo, ProcessDate, Amount, DataType, SuppNo) "
+            "SELECT '00001', 20260315, 100, 'R', '1' FROM n"));
+        QVERIFY(damageLastPage(f.datn));
+        auto c = Connection::open(f.datn);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            QVERIFY2(throwsDbError([&] { Transaction tx(*c); }, 11, QStringLiteral("is damaged")),
+                     qPrintable(QStringLiteral("attempt %1").arg(attempt)));
+            QVERIFY(!c->inTransaction());
+        }
     }
 
     void commitTwiceIsRefused()

@@ -1,4 +1,6 @@
 #include "DailyProofFixture.h"
+#include "core/db/Connection.h"
+#include "core/db/Transaction.h"
 #include "dailyproofs/VoucherLineReader.h"
 #include <QtTest>
 
@@ -87,6 +89,34 @@ private slots:
         }
         QCOMPARE(engine, QStringList({"P0003AB", "P0008AB", "P0004AB", "P0002AB", "P0005AB", "P0006AB", "P0007AB",
                                       "P0001AB"}));
+    }
+
+    // Every letter folds, Z as well as A: "ZB" is ordered after "AB" and "za", as the engine orders it.
+    void everyCapitalFolds()
+    {
+        DailyProofFixture f;
+        f.add({{"C0001", "ZB", 20240301, "1", " ", "A", "", "P0001AB"},
+               {"C0001", "AB", 20240301, "1", " ", "A", "", "P0002AB"},
+               {"C0001", "za", 20240301, "1", " ", "A", "", "P0003AB"},
+               {"C0001", "Zb", 20240302, "1", " ", "A", "", "P0004AB"}});
+        const QStringList expected{"P0002AB", "P0003AB", "P0001AB", "P0004AB"};
+        QCOMPARE(YearFixture::column(f.datn, "SELECT RecPos FROM KovData ORDER BY BankCode, ProcessDate, VoucherNo, rowid"),
+                 expected);
+        QCOMPARE(read(f, f.datn, QStringLiteral("P")), expected);
+        QCOMPARE(read(f, f.datn, QStringLiteral("P"), 3), expected);
+    }
+
+    // Inside work of its own that is not yet committed, the month is read on the work's own
+    // connection, so the rows it has just written are read too, however many parts were asked for.
+    void readsTheOpenWorksOwnRows()
+    {
+        DailyProofFixture f;
+        f.add({{"C0001", "05", 20240301, "1", " ", "A", "", "P0001AB"}});
+        auto connection = db::Connection::open(f.datn);
+        db::Transaction work(*connection);
+        connection->execute(QStringLiteral("INSERT INTO KovData (VoucherNo, BankCode, ProcessDate, RecPos, DataType, SuppNo) "
+                                           "VALUES ('C0002', '06', 20240302, 'P0002AB', 'P', '1')"));
+        QCOMPARE(read(f, f.datn, QStringLiteral("P"), 3), (QStringList{"P0001AB", "P0002AB"}));
     }
 
     void fieldsAsText()

@@ -221,6 +221,21 @@ private slots:
                            voucherRow("V", "V0001", "", "4", "016413068", "02", "1", " ", other, "L3", "016413068"),
                            voucherRow("V", "V0003", "", "4", "118004070", "01", "1", " ", other, "L4", "016413069")}
             << QStringList{"L2", "L1", "L3"};
+        QTest::newRow("six-character numbers apart only in their last character, loaded in reverse")
+            << "118004070"
+            << QStringList{voucherRow("P", "C00013", "12", "1", "118004070", "01", "1", " ", other, "L1"),
+                           voucherRow("P", "C00012", "12", "1", "118004070", "01", "1", " ", other, "L2")}
+            << QStringList{"L2", "L1"};
+        QTest::newRow("seven-character numbers apart only in their last character, loaded in reverse")
+            << "118004070"
+            << QStringList{voucherRow("P", "C000123", "12", "1", "118004070", "01", "1", " ", other, "L1"),
+                           voucherRow("P", "C000122", "12", "1", "118004070", "01", "1", " ", other, "L2")}
+            << QStringList{"L2", "L1"};
+        QTest::newRow("clearing account 01642: by InvCode too")
+            << "016420011"
+            << QStringList{voucherRow("V", "V0002", "", "4", "118004070", "01", "1", " ", other, "L1", "016420011"),
+                           voucherRow("J", "J0001", "", "5", "016420011", "01", "1", " ", other, "L2")}
+            << QStringList{"L2", "L1"};
         QTest::newRow("bank: its receipts and payments only, by class and number")
             << "01754C12"
             << QStringList{voucherRow("P", "C0002", "12", "1", "118004070", "01", "1", " ", other, "L1"),

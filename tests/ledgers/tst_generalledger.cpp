@@ -1,4 +1,5 @@
 #include "GeneralLedgerRun.h"
+#include "ledgers/ChartTitles.h"
 #include "ledgers/GeneralLedger.h"
 #include "ledgers/LedgerRoutines.h"
 #include <QtTest>
@@ -308,6 +309,20 @@ private slots:
         const ReportOutcome outcome = PrintGeneralLedgerTrialBalance(r.selection, r.services());
         QCOMPARE(outcome.Ending, ReportOutcome::End::Failed);
         QVERIFY2(outcome.Error.contains(QLatin1String("1,5")), qPrintable(outcome.Error));
+    }
+
+    // A chart code held by two rows is titled by the first of them; codes match letter case aside.
+    void aCodeHeldTwiceTakesTheFirstRowsTitle()
+    {
+        YearFixture f;
+        for (const auto& [code, title] : {std::pair{"118004070", "FIRST TITLE"}, std::pair{"118004071", "OTHER"},
+                                          std::pair{"118004070", "SECOND TITLE"}, std::pair{"118abc070", "LETTERS"}})
+            YearFixture::sql(f.mainDb, "INSERT INTO Charts (NewChartCode, ChartTitle) VALUES (?, ?)",
+                             {db::Value(QString::fromLatin1(code)), db::Value(QString::fromLatin1(title))});
+        const ChartTitles titles(f.mainDb);
+        QCOMPARE(titles.find(QStringLiteral("118004070")), std::optional<QString>(QStringLiteral("FIRST TITLE")));
+        QCOMPARE(titles.find(QStringLiteral("118ABC070")), std::optional<QString>(QStringLiteral("LETTERS")));
+        QCOMPARE(titles.find(QStringLiteral("118004072")), std::nullopt);
     }
 };
 

@@ -247,6 +247,25 @@ private slots:
         QCOMPARE(r.printer.sheetsPrinted(), 1);
     }
 
+    // Sub-account 99 is the last line of each stock account in the summary.
+    void summaryListsSubAccount99()
+    {
+        StoresRun<> r;
+        const QByteArray p = particulars("30068", "00001", "000001.00");
+        addRows(r.datn, {{.VoucherNo = "000101", .Amount = "10", .OtherFields = p, .RecPos = "V0001AB",
+                          .DataType = "V", .InvCode = "016413099"},
+                         {.VoucherNo = "000102", .Amount = "5", .OtherFields = p, .RecPos = "V0002AB",
+                          .DataType = "V", .InvCode = "016423099"}});
+        QCOMPARE(r.run().Ending, End::Printed);
+        QStringList summary;
+        for (const auto& t : r.printer.textsOn(1))
+            if (t.x == 3740)
+                summary << t.text;
+        QCOMPARE(summary, QStringList({"Inventory      0164199                   10.00",
+                                       "Clearing Acct  0164299                    5.00",
+                                       "Total Credits                          15.00"}));
+    }
+
     void summaryPageRules_data()
     {
         // On the ruled printer lines fall every 250 twips from 2500 (the first detail line) and the

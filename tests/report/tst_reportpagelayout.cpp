@@ -594,6 +594,45 @@ private slots:
         QCOMPARE(fourth, QStringLiteral("360,%1").arg(fourthY));
     }
 
+    // A text is centred on the page with half the spare width rounded to the nearest twip, a half
+    // twip to the even one: at 8.25 points "M" is 99 twips wide, so 11906 - 99 = 11807 twips to spare
+    // give 5904, and "MMM" leaves 11609, which give 5804.
+    void centredHalfTwipRoundsToEven_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("x");
+        QTest::newRow("5903.5 to 5904") << "M" << 5904 + 100;
+        QTest::newRow("5804.5 to 5804") << "MMM" << 5804 + 100;
+        QTest::newRow("no half") << "MM" << 5854 + 100;
+    }
+    void centredHalfTwipRoundsToEven()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, x);
+        Fixture f;
+        f.layout.LeftMargin = 100;
+        f.printer.setFontSize(8.25);
+        QCOMPARE(f.layout.CentredX(text, 0), x);
+    }
+
+    // Rows handed one by one after a row the report skipped fill the rows that follow it, in order.
+    void gridRowsAfterASkippedRow()
+    {
+        Fixture f;
+        configure(f.layout, SyntheticReport{});
+        f.layout.SetUpReportGrid();
+        f.layout.SkipGridRow();
+        f.layout.AddReportGridRow({QStringLiteral("1"), detailText(1)});
+        f.layout.SkipGridRow();
+        f.layout.AddReportGridRow({QStringLiteral("2"), detailText(2)});
+        f.layout.AddReportGridRow({QStringLiteral("3"), detailText(3)});
+        f.layout.EndReport();
+        QStringList rows;
+        for (int r = 1; r < f.grid.rows(); ++r)
+            rows << f.grid.rowTexts(r).join(u'|');
+        QCOMPARE(rows, (QStringList{"|", "1|" + detailText(1), "|", "2|" + detailText(2), "3|" + detailText(3)}));
+    }
+
     // In the grid the same call fills the next row from column 0, after a row the report skipped.
     void outputLineToGridAfterASkippedRow()
     {
