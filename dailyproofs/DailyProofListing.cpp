@@ -18,6 +18,8 @@ DailyProofListing::DailyProofListing(const ReportSelection& selection, const Rep
       layout_(std::make_unique<ReportPageLayout>(services.printer, services.dialogs, services.cursor, services.state,
                                                  services.clock))
 {
+    if (services.progress)
+        layout_->SetProgress(*services.progress);
 }
 
 DailyProofListing::~DailyProofListing() = default;

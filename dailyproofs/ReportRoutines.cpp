@@ -18,6 +18,16 @@ QString ReportStatusLine(const ReportOutcome& outcome)
                    ? QStringLiteral("Report incomplete: it stopped before anything was printed")
                    : QStringLiteral("Report incomplete: what was printed before it stopped went to %1")
                          .arg(outcome.Output);
+    case E::Cancelled:
+        if (!outcome.Printing)
+            return QStringLiteral("Report stopped at your request: the rows shown so far stay in view");
+        return outcome.Output.isEmpty()
+                   ? QStringLiteral("Report stopped at your request before anything was printed")
+                   : QStringLiteral("Report stopped at your request: what was printed before it stopped went to %1")
+                         .arg(outcome.Output);
+    case E::NoTrialBalance:
+        return outcome.Printing ? QStringLiteral("Nothing printed: the period has no trial balance rows")
+                                : QStringLiteral("Nothing shown: the period has no trial balance rows");
     case E::Displayed:
     case E::Declined:
         break;

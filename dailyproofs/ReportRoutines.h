@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/PrinterDevice.h"
+#include "platform/Progress.h"
 #include <QHash>
 #include <functional>
 
@@ -24,6 +25,8 @@ struct ReportServices {
     const Clock& clock;
     GridModel& grid;
     ReportDisplayControls& controls;
+    // The person watching the run, who can stop it; none for runs without one (tests, benchmarks).
+    Progress* progress = nullptr;
 };
 
 // How a report run ended, for the screen's status line.
@@ -35,11 +38,14 @@ struct ReportOutcome {
         Displayed,       // the grid is filled
         Declined,        // the page-width question was answered No
         Failed,          // `Error` stopped the run; what was sent before went to `Output`
+        Cancelled,       // the person stopped the run; what was sent before went to `Output`
+        NoTrialBalance,  // the period has no trial balance rows to report (messages said so)
     };
     End Ending = End::Displayed;
     QString Output;     // a PDF path or a printer's name; empty when nothing went out
     int PagesLaidOut = 0;
     QString Error;
+    bool Printing = true;  // the run was a print, not a display
 };
 
 // The status line after a run: where the printed output went, that nothing was printed, or that the

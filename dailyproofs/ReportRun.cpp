@@ -6,35 +6,45 @@ namespace talvern {
 ReportOutcome RunReportBody(std::unique_ptr<ReportPageLayout>& layout, PrinterDevice& printer, bool printing,
                             const std::function<BodyEnd()>& body)
 {
+    using End = ReportOutcome::End;
+    const auto outcome = [printing](End ending, const QString& output = {}, int laidOut = 0, const QString& error = {}) {
+        return ReportOutcome{ending, output, laidOut, error, printing};
+    };
+    const PrintedJob job(printer);
     QString error;
+    bool cancelled = false;
     try {
         const BodyEnd end = body();
         if (end == BodyEnd::Declined)
-            return {ReportOutcome::End::Declined, {}, 0, {}};
+            return outcome(End::Declined);
         const int laidOut = end == BodyEnd::EndPagePassed ? layout->PageNo() - 1 : layout->PageNo();
-        if (printing || end != BodyEnd::NothingToShow)
+        if (printing || end != BodyEnd::NoTrialBalance)
             layout->EndReport();
+        if (end == BodyEnd::NoTrialBalance)
+            return outcome(End::NoTrialBalance);
         if (!printing)
-            return {ReportOutcome::End::Displayed, {}, 0, {}};
+            return outcome(End::Displayed);
         const QString output = layout->ReportOutput();
         if (output.isEmpty() && end == BodyEnd::Listed && laidOut == 0)
-            return {ReportOutcome::End::NothingToList, {}, 0, {}};
+            return outcome(End::NothingToList);
         if (output.isEmpty())
-            return {ReportOutcome::End::NothingPrinted, {}, laidOut, {}};
-        return {ReportOutcome::End::Printed, output, laidOut, {}};
+            return outcome(End::NothingPrinted, {}, laidOut);
+        return outcome(End::Printed, output, laidOut);
+    } catch (const ReportCancelled&) {
+        cancelled = true;
     } catch (const db::DbError& e) {
         error = e.displayText();
     } catch (const std::exception& e) {
         error = QString::fromLocal8Bit(e.what());
     }
+    const End ending = cancelled ? End::Cancelled : End::Failed;
     // What was shown so far stays in view; a print job ends with what was sent.
     if (!printing) {
         layout->EndReport();
-        return {ReportOutcome::End::Failed, {}, 0, error};
+        return outcome(ending, {}, 0, error);
     }
-    const bool sentSomething = layout->PrintingStarted();
     layout.reset();
-    return {ReportOutcome::End::Failed, sentSomething ? printer.lastOutput() : QString(), 0, error};
+    return outcome(ending, job.output(), 0, error);
 }
 
 void SetTransactionReportPage(ReportPageLayout& layout, const ReportSelection& selection)

@@ -12,12 +12,12 @@ enum class BodyEnd {
     Listed,          // every line went out; a print run that laid out no page had nothing to list
     EndPagePassed,   // the frame stopped the run at the end page
     Declined,        // the page-width question was answered No
-    NothingToShow,   // the body ended without output (a message said why): the grid stays hidden
+    NoTrialBalance,  // the period has no trial balance rows (messages said so): nothing printed or shown
 };
 
 // Runs one report body on its frame and tells how the run ended: where the printed output went, that
-// nothing was printed, or the error that stopped it (what was shown or sent before it stays). The
-// frame is released on an error during printing, which ends the job with what was sent.
+// nothing was printed, or the error or the person's Cancel that stopped it (what was shown or sent
+// before it stays). The frame is released when a print is stopped, which ends the job with what was sent.
 ReportOutcome RunReportBody(std::unique_ptr<ReportPageLayout>& layout, PrinterDevice& printer, bool printing,
                             const std::function<BodyEnd()>& body);
 

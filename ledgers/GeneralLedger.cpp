@@ -102,7 +102,7 @@ BodyEnd GeneralLedger::body()
     query->bind(1, std::int64_t(periodKey));
     if (!query->step()) {
         emptyPeriodMessages();
-        return BodyEnd::NothingToShow;
+        return BodyEnd::NoTrialBalance;
     }
     titles_.emplace(state.MainDbPath);
     do {

@@ -8,6 +8,8 @@ LedgerReport::LedgerReport(const ReportSelection& selection, const ReportService
                                                  services.clock)),
       wrap_(services.printer)
 {
+    if (services.progress)
+        layout_->SetProgress(*services.progress);
 }
 
 LedgerReport::~LedgerReport() = default;

@@ -2,6 +2,7 @@
 #include "core/forms/CentreForm.h"
 #include "core/forms/NamedControl.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/QtProgress.h"
 #include "platform/qt/StatusLine.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,9 +75,10 @@ bool offersChartTitleBreak(int item) { return item == 4; }
 } // namespace
 
 TransReportFrm::TransReportFrm(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
-                               const Clock& clock, const ReportRoutines& routines, QWidget* parent)
+                               const Clock& clock, const ReportRoutines& routines, QWidget* parent, Progress* progress)
     : QDialog(parent), state_(state), dialogs_(dialogs), cursor_(cursor), printer_(printer), clock_(clock),
-      routines_(routines)
+      routines_(routines), ownProgress_(progress ? nullptr : std::make_unique<QtProgress>(this)),
+      progress_(progress ? *progress : *ownProgress_)
 {
     setObjectName(QStringLiteral("TransReportFrm"));
     setWindowTitle(QStringLiteral("Transaction Report Form"));
@@ -331,8 +333,12 @@ void TransReportFrm::RunSelectedReport()
         Command2->show();
         Command3->show();
     }
-    const ReportOutcome outcome = (*routine)(selectionSnapshot(),
-                                             ReportServices{state_, dialogs_, cursor_, printer_, clock_, grid_, *this});
+    // The last run's line must not stand beside this one's work.
+    Label3->setText(QString());
+    Label3->repaint();
+    const ReportOutcome outcome =
+        (*routine)(selectionSnapshot(),
+                   ReportServices{state_, dialogs_, cursor_, printer_, clock_, grid_, *this, &progress_});
     if (outcome.Ending == ReportOutcome::End::Failed)
         dialogs_.inform(outcome.Error);
     Label3->setText(ReportStatusLine(outcome));

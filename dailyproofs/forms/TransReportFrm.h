@@ -3,6 +3,7 @@
 #include "platform/GridModel.h"
 #include "report/ReportDisplayControls.h"
 #include <QDialog>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -26,8 +27,10 @@ class TransReportFrm final : public QDialog, private ReportDisplayControls {
     Q_OBJECT
 
 public:
+    // `progress` watches the runs; by default a dialog with Cancel, shown once a run has lasted a second.
     TransReportFrm(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, PrinterDevice& printer,
-                   const Clock& clock, const ReportRoutines& routines, QWidget* parent = nullptr);
+                   const Clock& clock, const ReportRoutines& routines, QWidget* parent = nullptr,
+                   Progress* progress = nullptr);
     ~TransReportFrm() override;
 
     GridModel& grid() { return grid_; }
@@ -60,6 +63,8 @@ private:
     PrinterDevice& printer_;
     const Clock& clock_;
     const ReportRoutines& routines_;
+    std::unique_ptr<Progress> ownProgress_;
+    Progress& progress_;
     GridModel grid_;
     QString ReportTitle;
     QString ReportCode;

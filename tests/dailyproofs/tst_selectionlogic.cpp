@@ -16,17 +16,31 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("shown");  // a display run, not a print
         QTest::newRow("printed to a file") << int(E::Printed) << "/data/Reports/KOV06P_20260615_090000.pdf" << 3
-                                           << "Report printed to /data/Reports/KOV06P_20260615_090000.pdf";
+                                           << "Report printed to /data/Reports/KOV06P_20260615_090000.pdf" << false;
         QTest::newRow("no page in range") << int(E::NothingPrinted) << "" << 5
-                                          << "Nothing printed: no page between the start and end page (5 pages laid out)";
+                                          << "Nothing printed: no page between the start and end page (5 pages laid out)" << false;
         QTest::newRow("failed after output")
             << int(E::Failed) << "/data/Reports/KOV06P_1.pdf" << 2
-            << "Report incomplete: what was printed before it stopped went to /data/Reports/KOV06P_1.pdf";
+            << "Report incomplete: what was printed before it stopped went to /data/Reports/KOV06P_1.pdf" << false;
         QTest::newRow("failed before output") << int(E::Failed) << "" << 0
-                                              << "Report incomplete: it stopped before anything was printed";
-        QTest::newRow("displayed") << int(E::Displayed) << "" << 0 << "";
-        QTest::newRow("width question answered No") << int(E::Declined) << "" << 0 << "";
+                                              << "Report incomplete: it stopped before anything was printed" << false;
+        QTest::newRow("displayed") << int(E::Displayed) << "" << 0 << "" << true;
+        QTest::newRow("width question answered No") << int(E::Declined) << "" << 0 << "" << false;
+        QTest::newRow("print stopped after output")
+            << int(E::Cancelled) << "/data/Reports/KOV09_1.pdf" << 0
+            << "Report stopped at your request: what was printed before it stopped went to /data/Reports/KOV09_1.pdf"
+            << false;
+        QTest::newRow("print stopped before output") << int(E::Cancelled) << "" << 0
+                                                     << "Report stopped at your request before anything was printed"
+                                                     << false;
+        QTest::newRow("display stopped") << int(E::Cancelled) << "" << 0
+                                         << "Report stopped at your request: the rows shown so far stay in view" << true;
+        QTest::newRow("printed period without trial balance")
+            << int(E::NoTrialBalance) << "" << 0 << "Nothing printed: the period has no trial balance rows" << false;
+        QTest::newRow("shown period without trial balance")
+            << int(E::NoTrialBalance) << "" << 0 << "Nothing shown: the period has no trial balance rows" << true;
     }
     void statusLine()
     {
@@ -34,7 +48,9 @@ private slots:
         QFETCH(QString, output);
         QFETCH(int, pages);
         QFETCH(QString, expected);
+        QFETCH(bool, shown);
         ReportOutcome outcome;
+        outcome.Printing = !shown;
         outcome.Ending = ReportOutcome::End(ending);
         outcome.Output = output;
         outcome.PagesLaidOut = pages;

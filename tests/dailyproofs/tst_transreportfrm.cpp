@@ -4,6 +4,7 @@
 #include "dailyproofs/forms/TransReportFrm.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/ScriptedProgress.h"
 #include "report/ReportDisplayControls.h"
 #include "tests/platform/WholeCaptions.h"
 #include <QCheckBox>
@@ -484,6 +485,68 @@ private slots:
                  QStringLiteral("Report incomplete: it stopped before anything was printed"));
         s.select(2);
         QCOMPARE(s.control<QLabel>("Label3")->text(), QString());
+    }
+
+    // A long print is watched: Cancel at its second page ends it there, the first page kept, and the
+    // status line, emptied as the run started, says so; no message box follows a Cancel.
+    void cancelEndsALongPrint_data()
+    {
+        QTest::addColumn<int>("cancelAt");
+        QTest::addColumn<int>("sheets");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("at the second page") << 2 << 1
+                                            << "Report stopped at your request: what was printed before it stopped "
+                                               "went to recording:KOV05P";
+        QTest::newRow("at the first page") << 1 << 0 << "Report stopped at your request before anything was printed";
+        QTest::newRow("never") << 0 << 5 << "Report printed to recording:KOV05P";
+    }
+    void cancelEndsALongPrint()
+    {
+        QFETCH(int, cancelAt);
+        QFETCH(int, sheets);
+        QFETCH(QString, line);
+        DailyProofFixture f;
+        f.addMany(150, "05", 20240305, "12.50");
+        ReportRoutines routines;
+        addDailyProofRoutines(routines);
+        RecordingPrinter printer;
+        ScriptedDialogs dialogs;
+        PlainCursor cursor;
+        FixedClock clock;
+        // Records what the status line held when the run first reported, then answers as scripted.
+        struct Watching final : Progress {
+            ScriptedProgress script;
+            QLabel* status = nullptr;
+            QStringList statusSeen;
+            void start(const QString& title) override { script.start(title); }
+            bool advance(const QString& done) override
+            {
+                statusSeen << status->text();
+                return script.advance(done);
+            }
+            void finish() override { script.finish(); }
+        } progress;
+        progress.script.cancelAtStep(cancelAt);
+        TransReportFrm form(f.state, dialogs, cursor, printer, clock, routines, nullptr, &progress);
+        progress.status = form.findChild<QLabel*>(QStringLiteral("Label3"));
+        progress.status->setText(QStringLiteral("Report printed to an earlier file"));
+        form.show();
+        form.findChild<QListWidget*>(QStringLiteral("List2"))->setCurrentRow(0);
+        form.findChild<QRadioButton*>(QStringLiteral("Option4"))->click();
+        form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+
+        QVERIFY(dialogs.shown().isEmpty());
+        QCOMPARE(progress.script.titles(),
+                 QStringList{"KOV05P Daily Proof Cash Payments in Voucher Sequence  --  MARCH 2024"});
+        QCOMPARE(progress.script.steps().first(), QStringLiteral("1 page laid out"));
+        QCOMPARE(progress.script.steps().size(), cancelAt > 0 ? cancelAt : sheets);
+        QCOMPARE(progress.script.finished(), 1);
+        QCOMPARE(progress.statusSeen.first(), QString());
+        QCOMPARE(printer.jobsEnded(), 1);
+        QCOMPARE(printer.sheetsPrinted(), sheets);
+        QCOMPARE(progress.status->text(), line);
+        QVERIFY(!cursor.isBusy());
+        QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Command2"))->isEnabled());
     }
 
     void dailyProofShownThenPrinted_data()

@@ -243,15 +243,18 @@ private slots:
         QCOMPARE(r.printedLines(1).value(0).section(QLatin1Char('|'), 0, 0), firstCode);
     }
 
+    // After its two messages, the status line says why nothing came out.
     void emptyPeriod_data()
     {
         QTest::addColumn<bool>("display");
-        QTest::newRow("display") << true;
-        QTest::newRow("print") << false;
+        QTest::addColumn<QString>("status");
+        QTest::newRow("display") << true << "Nothing shown: the period has no trial balance rows";
+        QTest::newRow("print") << false << "Nothing printed: the period has no trial balance rows";
     }
     void emptyPeriod()
     {
         QFETCH(bool, display);
+        QFETCH(QString, status);
         const ReportOutputMode mode = display ? ReportOutputMode::Display : ReportOutputMode::Print;
         GeneralLedgerRun r;
         r.addRows(r.datn, 2024021, {"118004070|N|1|99", "TTTTTTT|T|T|0"});
@@ -264,13 +267,11 @@ private slots:
         QVERIFY(r.dialogs.allAnswered());
         QVERIFY(r.printer.texts().isEmpty());
         QVERIFY(!r.grid.isVisible());
-        if (mode == ReportOutputMode::Display) {
-            QCOMPARE(outcome.Ending, ReportOutcome::End::Displayed);
+        QCOMPARE(outcome.Ending, ReportOutcome::End::NoTrialBalance);
+        QCOMPARE(ReportStatusLine(outcome), status);
+        if (mode == ReportOutputMode::Display)
             QCOMPARE(r.controls.events,
                      QStringList{"show Report Code:- KOV10     Detailed General Ledger - Trial Balance  --  MARCH 2024"});
-        } else {
-            QCOMPARE(outcome.Ending, ReportOutcome::End::NothingPrinted);
-        }
     }
 
     void forVuzReadsTheMergedFile()
