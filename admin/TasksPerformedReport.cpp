@@ -184,7 +184,7 @@ TasksPerformedReport::TasksPerformedReport(const Kov1State& state, Dialogs& dial
 
 int TasksPerformedReport::run(const Request& request)
 {
-    ReportPageLayout layout(printer_, dialogs_, cursor_, state_, clock_);
+    ReportPageLayout layout(printer_, dialogs_, cursor_, state_.ReportCompanyName, clock_);
     layout.SetDisplay(grid_);
     layout.HeadingSetsBold = false;
     layout.JobName = QStringLiteral("Tasks Performed Report");

@@ -1,7 +1,7 @@
 #pragma once
 #include "BenchTiming.h"
-#include "dailyproofs/ReportRoutines.h"
 #include "report/ReportDisplayControls.h"
+#include "report/ReportRoutines.h"
 #include <QElapsedTimer>
 #include <cstdio>
 #include <functional>

@@ -24,12 +24,10 @@ int main(int argc, char** argv)
     QtPrinterDevice printer(dataDir.filePath(QStringLiteral("Reports")), clock);
     NoQuestions dialogs;
     PlainCursor cursor;
-    Kov1State state;
-    state.ReportCompanyName = QStringLiteral("Tenuro Kesande University");
     QElapsedTimer timer;
     timer.start();
     // A daily-proof style listing: landscape A4, a locator column and a 116-character voucher line.
-    ReportPageLayout layout(printer, dialogs, cursor, state, clock);
+    ReportPageLayout layout(printer, dialogs, cursor, QStringLiteral("Tenuro Kesande University"), clock);
     layout.FontName = QStringLiteral("Courier New");
     layout.LandscapeA4 = true;
     layout.BodyFontSize = 8;

@@ -190,7 +190,7 @@ void EditLoad::runSteps(const EditRunChoices& choices, EditRunOutcome& outcome)
 
 void EditLoad::setUpLayout()
 {
-    layout_ = std::make_unique<ReportPageLayout>(printer_, dialogs_, cursor_, state_, clock_);
+    layout_ = std::make_unique<ReportPageLayout>(printer_, dialogs_, cursor_, state_.ReportCompanyName, clock_);
     ReportPageLayout& l = *layout_;
     l.SetDisplay(grid_, &controls_);
     l.FontName = QStringLiteral("Courier New");

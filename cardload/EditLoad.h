@@ -4,8 +4,8 @@
 #include "EditRunChoices.h"
 #include "ReferenceCodes.h"
 #include "VoucherCard.h"
+#include "core/BreakChain.h"
 #include "core/db/Currency.h"
-#include "report/BreakChain.h"
 #include <QString>
 #include <QStringList>
 #include <cstdint>

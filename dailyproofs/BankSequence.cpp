@@ -1,5 +1,5 @@
 #include "BankSequence.h"
-#include "GroupTotals.h"
+#include "report/GroupTotals.h"
 
 namespace talvern {
 
@@ -24,7 +24,7 @@ ListingSpec BankSequenceSpec(const QString& dataType, QString caption1, QString 
     return spec;
 }
 
-bool WalkByBank(DailyProofListing& listing, VoucherLineReader& rows, BankBreaks breaks)
+bool WalkByBank(TransactionListing& listing, VoucherLineReader& rows, BankBreaks breaks)
 {
     GroupTotals<VoucherLine> totals;
     totals.add({&VoucherLine::BankCode},

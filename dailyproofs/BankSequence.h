@@ -1,5 +1,5 @@
 #pragma once
-#include "DailyProofListing.h"
+#include "report/TransactionListing.h"
 
 namespace talvern {
 
@@ -14,6 +14,6 @@ ListingSpec BankSequenceSpec(const QString& dataType, QString caption1, QString 
 
 // The walk of a proof by bank: voucher, day and bank totals closed innermost first, and closed once
 // with zero when the month is empty.
-bool WalkByBank(DailyProofListing& listing, VoucherLineReader& rows, BankBreaks breaks);
+bool WalkByBank(TransactionListing& listing, VoucherLineReader& rows, BankBreaks breaks);
 
 } // namespace talvern

@@ -5,7 +5,7 @@ namespace talvern {
 
 ReportOutcome PrintDailyProofPaymentsByBank(const ReportSelection& selection, const ReportServices& services)
 {
-    DailyProofListing listing(
+    TransactionListing listing(
         selection, services,
         BankSequenceSpec(QStringLiteral("P"),
                          QStringLiteral(" VCR  BK CHEQ  R             ACCOUNT  OB                       DR     PAYEE'S"
@@ -15,7 +15,7 @@ ReportOutcome PrintDailyProofPaymentsByBank(const ReportSelection& selection, co
                          WritePaymentLine));
     // Ticked, the box suppresses voucher totals and starts each bank on a new page.
     const bool ticked = selection.Check1;
-    return listing.Run([ticked](DailyProofListing& l, VoucherLineReader& rows) {
+    return listing.Run([ticked](TransactionListing& l, VoucherLineReader& rows) {
         return WalkByBank(l, rows, {!ticked, ticked && l.Selection().DataType == DataTypeChoice::Payment});
     });
 }

@@ -5,11 +5,11 @@ namespace talvern {
 
 ReportOutcome PrintDailyReceiptsByBank(const ReportSelection& selection, const ReportServices& services)
 {
-    DailyProofListing listing(selection, services,
+    TransactionListing listing(selection, services,
                               BankSequenceSpec(QStringLiteral("R"), ReceiptCaption1(), ReceiptCaption2(), WriteReceiptLine));
     // Ticked, the box asks for voucher totals; unticked, each bank starts a new page.
     const bool ticked = selection.Check1;
-    return listing.Run([ticked](DailyProofListing& l, VoucherLineReader& rows) {
+    return listing.Run([ticked](TransactionListing& l, VoucherLineReader& rows) {
         return WalkByBank(l, rows, {ticked, !ticked && l.Selection().DataType == DataTypeChoice::Receipt});
     });
 }

@@ -1,6 +1,6 @@
 #include "VoucherSequence.h"
 #include "BankSequence.h"
-#include "GroupTotals.h"
+#include "report/GroupTotals.h"
 #include <cstdint>
 
 namespace talvern {
@@ -28,7 +28,7 @@ ListingSpec voucherSequence(const QString& dataType, QString caption1, QString c
 // Batch totals keyed on the date and the batch, so one batch number on two days makes two batches.
 // With cheque totals, a run of consecutive lines of one cheque number is a group of its own: it is
 // tested before the batch and runs across batches, days and banks, and is totalled from two lines on.
-bool walkByVoucher(DailyProofListing& listing, VoucherLineReader& rows, bool chequeTotals)
+bool walkByVoucher(TransactionListing& listing, VoucherLineReader& rows, bool chequeTotals)
 {
     std::int64_t chequeLines = 0;
     GroupTotals<VoucherLine> cheques;
@@ -60,17 +60,17 @@ bool walkByVoucher(DailyProofListing& listing, VoucherLineReader& rows, bool che
 
 ReportOutcome PrintDailyProofPaymentsByVoucher(const ReportSelection& selection, const ReportServices& services)
 {
-    DailyProofListing listing(
+    TransactionListing listing(
         selection, services, voucherSequence(QStringLiteral("P"), PaymentCaption1(), PaymentCaption2(), WritePaymentLine, 7));
-    return listing.Run([](DailyProofListing& l, VoucherLineReader& rows) { return walkByVoucher(l, rows, true); });
+    return listing.Run([](TransactionListing& l, VoucherLineReader& rows) { return walkByVoucher(l, rows, true); });
 }
 
 ReportOutcome PrintDailyProofReceiptsByVoucher(const ReportSelection& selection, const ReportServices& services)
 {
     // A Loc column of 6 "X": the 7-character Loc No reaches into the detail line.
-    DailyProofListing listing(
+    TransactionListing listing(
         selection, services, voucherSequence(QStringLiteral("R"), ReceiptCaption1(), ReceiptCaption2(), WriteReceiptLine, 6));
-    return listing.Run([](DailyProofListing& l, VoucherLineReader& rows) { return walkByVoucher(l, rows, false); });
+    return listing.Run([](TransactionListing& l, VoucherLineReader& rows) { return walkByVoucher(l, rows, false); });
 }
 
 } // namespace talvern

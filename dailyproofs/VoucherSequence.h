@@ -1,5 +1,5 @@
 #pragma once
-#include "ReportRoutines.h"
+#include "report/ReportRoutines.h"
 
 namespace talvern {
 

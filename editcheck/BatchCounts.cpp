@@ -1,10 +1,10 @@
 #include "BatchCounts.h"
+#include "core/NumericText.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/KovDataMonth.h"
 #include "core/db/Schema.h"
 #include "core/db/Statement.h"
-#include "report/NumericText.h"
 #include <absl/container/flat_hash_map.h>
 #include <algorithm>
 #include <string>

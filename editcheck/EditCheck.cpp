@@ -79,7 +79,7 @@ bool EditCheck::RunEditCheck(ReportOutputMode mode)
 {
     BusyGuard busy(cursor_);
     // A run that fails is dropped here, which ends its printer job; the last good run stays for "&Close Display".
-    auto layout = std::make_unique<ReportPageLayout>(printer_, dialogs_, cursor_, state_, clock_);
+    auto layout = std::make_unique<ReportPageLayout>(printer_, dialogs_, cursor_, state_.ReportCompanyName, clock_);
     configure(*layout);
     QList<int> columnX;
     if (mode == ReportOutputMode::Print) {

@@ -1,5 +1,5 @@
 #include "EditCheckLines.h"
-#include "report/ColumnText.h"
+#include "core/ColumnText.h"
 
 namespace talvern {
 

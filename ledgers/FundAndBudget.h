@@ -1,6 +1,6 @@
 #pragma once
 #include "MonthVouchers.h"
-#include "dailyproofs/ReportRoutines.h"
+#include "report/ReportRoutines.h"
 
 namespace talvern {
 

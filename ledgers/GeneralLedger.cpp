@@ -3,7 +3,7 @@
 #include "LedgerReport.h"
 #include "core/db/Connection.h"
 #include "core/db/Statement.h"
-#include "dailyproofs/DetailLine.h"
+#include "report/DetailLine.h"
 #include "trialbalance/AmountText.h"
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "JournalVouchers.h"
-#include "dailyproofs/DailyProofListing.h"
-#include "dailyproofs/GroupTotals.h"
+#include "report/GroupTotals.h"
+#include "report/TransactionListing.h"
 #include <algorithm>
 #include <iterator>
 
@@ -33,7 +33,7 @@ const QString BatchTotalPaper = QStringLiteral("*** Batch Total:- ");
 const QString VoucherTotalGrid = QString(19, QLatin1Char(' ')) + VoucherTotalPaper;
 const QString BatchTotalGrid = QString(21, QLatin1Char(' ')) + BatchTotalPaper;
 
-bool walk(DailyProofListing& listing, VoucherLineReader& rows)
+bool walk(TransactionListing& listing, VoucherLineReader& rows)
 {
     GroupTotals<VoucherLine> totals;
     totals.add({&VoucherLine::BatchNo},
@@ -66,7 +66,7 @@ QString BuildJournalLine(const VoucherLine& line) { return BuildDetailLine(line,
 
 ReportOutcome PrintJournalVouchers(const ReportSelection& selection, const ReportServices& services)
 {
-    DailyProofListing listing(selection, services, journalVouchers());
+    TransactionListing listing(selection, services, journalVouchers());
     return listing.Run(walk);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "dailyproofs/ReportRoutines.h"
-#include "dailyproofs/DetailLine.h"
+#include "report/DetailLine.h"
+#include "report/ReportRoutines.h"
 
 namespace talvern {
 

@@ -1,5 +1,5 @@
 #include "LedgerAmounts.h"
-#include "dailyproofs/DetailLine.h"
+#include "report/DetailLine.h"
 
 namespace talvern {
 

@@ -4,7 +4,8 @@ namespace talvern {
 
 LedgerReport::LedgerReport(const ReportSelection& selection, const ReportServices& services)
     : selection_(selection), services_(services),
-      layout_(std::make_unique<ReportPageLayout>(services.printer, services.dialogs, services.cursor, services.state,
+      layout_(std::make_unique<ReportPageLayout>(services.printer, services.dialogs, services.cursor,
+                                                 services.state.ReportCompanyName,
                                                  services.clock)),
       wrap_(services.printer)
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include "ChartTitles.h"
 #include "LedgerTitleWrap.h"
-#include "dailyproofs/ReportRun.h"
+#include "report/ReportRun.h"
 #include <memory>
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Kov1State.h"
-#include "dailyproofs/DetailLine.h"
+#include "report/VoucherLine.h"
 #include <QByteArrayView>
 #include <array>
 #include <cstdint>

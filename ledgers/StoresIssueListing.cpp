@@ -1,6 +1,6 @@
 #include "StoresIssueListing.h"
-#include "dailyproofs/DailyProofListing.h"
-#include "report/ColumnText.h"
+#include "core/ColumnText.h"
+#include "report/TransactionListing.h"
 #include <stdexcept>
 
 namespace talvern {
@@ -79,7 +79,7 @@ int subAccountNo(const VoucherLine& line)
 }
 
 // Lists a line's voucher total on the voucher's last line, found by looking one line ahead.
-bool walk(DailyProofListing& listing, VoucherLineReader& rows, StoresIssueSums& sums)
+bool walk(TransactionListing& listing, VoucherLineReader& rows, StoresIssueSums& sums)
 {
     VoucherLine current;
     VoucherLine ahead;
@@ -135,7 +135,7 @@ void displaySummary(ReportPageLayout& l, const StoresIssueSums& sums)
 
 // The summary on paper. A summary that reaches three quarters of the page starts a page of its own;
 // its lines then take a page when they pass the page bottom. False when the end page stopped it.
-bool printSummary(DailyProofListing& listing, const StoresIssueSums& sums)
+bool printSummary(TransactionListing& listing, const StoresIssueSums& sums)
 {
     ReportPageLayout& l = listing.Layout();
     const int x = listing.TotalTextX();
@@ -227,8 +227,8 @@ QString TotalCreditsText(Currency totalCredits, bool display)
 
 ReportOutcome PrintStoresIssueListing(const ReportSelection& selection, const ReportServices& services)
 {
-    DailyProofListing listing(selection, services, storesIssueListing());
-    return listing.Run([](DailyProofListing& l, VoucherLineReader& rows) {
+    TransactionListing listing(selection, services, storesIssueListing());
+    return listing.Run([](TransactionListing& l, VoucherLineReader& rows) {
         StoresIssueSums sums;
         if (!walk(l, rows, sums))
             return false;

@@ -1,6 +1,6 @@
 #pragma once
-#include "dailyproofs/DetailLine.h"
-#include "dailyproofs/ReportRoutines.h"
+#include "report/DetailLine.h"
+#include "report/ReportRoutines.h"
 #include <array>
 #include <optional>
 

@@ -1,5 +1,5 @@
 #include "ProfileWrap.h"
-#include "BlankText.h"
+#include "core/BlankText.h"
 
 namespace talvern {
 

@@ -1,6 +1,6 @@
 #include "ReportOptions.h"
-#include "NumericText.h"
 #include "ReportPageLayout.h"
+#include "core/NumericText.h"
 
 namespace talvern {
 

@@ -1,6 +1,6 @@
 #include "ReportPageLayout.h"
-#include "NumericText.h"
 #include "ReportDisplayControls.h"
+#include "core/NumericText.h"
 #include <QDir>
 #include <algorithm>
 #include <cmath>
@@ -21,9 +21,9 @@ QString widthWarningText(WidthWarningVariant variant)
 }
 } // namespace
 
-ReportPageLayout::ReportPageLayout(PrinterDevice& printer, Dialogs& dialogs, Cursor& cursor, const Kov1State& state,
-                                   const Clock& clock)
-    : printer_(printer), dialogs_(dialogs), cursor_(cursor), state_(state), clock_(clock)
+ReportPageLayout::ReportPageLayout(PrinterDevice& printer, Dialogs& dialogs, Cursor& cursor,
+                                   const QString& companyName, const Clock& clock)
+    : printer_(printer), dialogs_(dialogs), cursor_(cursor), companyName_(companyName), clock_(clock)
 {
 }
 
@@ -217,7 +217,7 @@ void ReportPageLayout::PrintStandardHeading()
     SetUnderline(true);
     PrintReportText(LeftMargin, line1, h.CentreLabel);
     SetUnderline(false);
-    const QString company = state_.ReportCompanyName.toUpper();
+    const QString company = companyName_.toUpper();
     const int companyX = CentredX(company);
     PrintReportText(companyX, line1, company);
     const QString pageText = h.PageText ? h.PageText(pageNo_) : QStringLiteral("Page ") + QString::number(pageNo_);

@@ -1,6 +1,5 @@
 #pragma once
 #include "ReportHeading.h"
-#include "core/Kov1State.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
@@ -51,7 +50,7 @@ public:
 // never off, unless HeadingSetsBold is false) and underline (on only around underlined heading texts).
 class ReportPageLayout {
 public:
-    ReportPageLayout(PrinterDevice& printer, Dialogs& dialogs, Cursor& cursor, const Kov1State& state,
+    ReportPageLayout(PrinterDevice& printer, Dialogs& dialogs, Cursor& cursor, const QString& companyName,
                      const Clock& clock);
     ~ReportPageLayout();
     ReportPageLayout(const ReportPageLayout&) = delete;
@@ -192,7 +191,7 @@ private:
     PrinterDevice& printer_;
     Dialogs& dialogs_;
     Cursor& cursor_;
-    const Kov1State& state_;
+    const QString companyName_;  // heads every page, in capitals
     const Clock& clock_;
     int pageNo_ = 0;
     bool pageStarted_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 #include "WorkLine.h"
-#include "report/BreakChain.h"
+#include "core/BreakChain.h"
 #include <functional>
 
 namespace talvern::trialbalance {

@@ -1,6 +1,6 @@
 #include "WorkLine.h"
 #include "AmountText.h"
-#include "report/ColumnText.h"
+#include "core/ColumnText.h"
 
 namespace talvern::trialbalance {
 

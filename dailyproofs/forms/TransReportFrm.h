@@ -1,7 +1,7 @@
 #pragma once
-#include "dailyproofs/ReportRoutines.h"
 #include "platform/GridModel.h"
 #include "report/ReportDisplayControls.h"
+#include "report/ReportRoutines.h"
 #include <QDialog>
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "ProfileReportForm.h"
 #include "MaintenanceForm.h"
-#include "core/forms/NamedControl.h"
+#include "core/NumericText.h"
 #include "core/db/DbError.h"
+#include "core/forms/NamedControl.h"
 #include "platform/qt/StatusLine.h"
-#include "report/NumericText.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>

@@ -1,3 +1,3 @@
 #pragma once
-#include "report/BlankText.h"
-#include "report/ColumnText.h"
+#include "core/BlankText.h"
+#include "core/ColumnText.h"

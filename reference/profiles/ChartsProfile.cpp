@@ -1,9 +1,9 @@
 #include "ChartsProfile.h"
 #include "ProfileDisplay.h"
 #include "ProfileReport.h"
+#include "core/ColumnText.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
-#include "report/ColumnText.h"
 #include "report/ProfileWrap.h"
 
 namespace talvern {

@@ -13,7 +13,7 @@ constexpr int RowHeight = 255;
 void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, const TaskContext& s,
                         GridModel& grid, ReportDisplayControls* controls)
 {
-    ReportPageLayout frame(s.printer, s.dialogs, s.cursor, s.state, s.clock);
+    ReportPageLayout frame(s.printer, s.dialogs, s.cursor, s.state.ReportCompanyName, s.clock);
     frame.SetDisplay(grid, controls);
     ProfileWrap wrap(s.state, s.printer);
     frame.DisplayCaption = display.Caption;

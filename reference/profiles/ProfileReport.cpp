@@ -2,7 +2,7 @@
 
 namespace talvern {
 
-ProfileReport::ProfileReport(const TaskContext& s) : frame_(s.printer, s.dialogs, s.cursor, s.state, s.clock)
+ProfileReport::ProfileReport(const TaskContext& s) : frame_(s.printer, s.dialogs, s.cursor, s.state.ReportCompanyName, s.clock)
 {
 }
 

@@ -1,5 +1,5 @@
 #include "ProfileReportBoxes.h"
-#include "report/NumericText.h"
+#include "core/NumericText.h"
 
 namespace talvern {
 

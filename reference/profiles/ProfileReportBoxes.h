@@ -1,6 +1,6 @@
 #pragma once
+#include "core/BlankText.h"
 #include "platform/Dialogs.h"
-#include "report/BlankText.h"
 #include "report/ReportOptions.h"
 #include <QString>
 #include <optional>

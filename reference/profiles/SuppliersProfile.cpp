@@ -1,7 +1,7 @@
 #include "SuppliersProfile.h"
 #include "ProfileDisplay.h"
 #include "ProfileReport.h"
-#include "report/ColumnText.h"
+#include "core/ColumnText.h"
 #include "report/ProfileWrap.h"
 
 namespace talvern {

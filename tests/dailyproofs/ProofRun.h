@@ -1,9 +1,9 @@
 #pragma once
 #include "DailyProofFixture.h"
-#include "dailyproofs/ReportRoutines.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "report/ReportDisplayControls.h"
+#include "report/ReportRoutines.h"
 
 // The screen side of a display run, as a log.
 class ControlsLog final : public talvern::ReportDisplayControls {

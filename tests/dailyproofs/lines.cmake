@@ -1,9 +1,3 @@
-talvern_add_test(test_dailyproofs_lines
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_detailline.cpp
-  LIBS talvern_dailyproofs talvern_core)
-talvern_add_test(test_dailyproofs_selection
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_selectionlogic.cpp
-  LIBS talvern_dailyproofs talvern_core)
 talvern_add_test(test_dailyproofs_reader
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_voucherreader.cpp ${CMAKE_CURRENT_LIST_DIR}/DailyProofFixture.h
   LIBS talvern_dailyproofs talvern_core)
@@ -31,6 +25,3 @@ talvern_add_test(test_dailyproofs_kov05r
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_receiptsbyvoucher.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
           ${CMAKE_CURRENT_LIST_DIR}/DailyProofFixture.h
   LIBS talvern_dailyproofs talvern_core talvern_platform_testing)
-talvern_add_test(test_dailyproofs_grouptotals
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_grouptotals.cpp
-  LIBS talvern_dailyproofs talvern_core)

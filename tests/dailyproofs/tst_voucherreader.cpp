@@ -1,7 +1,7 @@
 #include "DailyProofFixture.h"
 #include "core/db/Connection.h"
 #include "core/db/Transaction.h"
-#include "dailyproofs/VoucherLineReader.h"
+#include "report/VoucherLineReader.h"
 #include <QtTest>
 
 using namespace talvern;

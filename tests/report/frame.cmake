@@ -2,6 +2,4 @@ talvern_add_test(test_report_page_layout SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_r
                  LIBS talvern_report talvern_platform_testing)
 talvern_add_test(test_profile_wrap SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_profilewrap.cpp
                  LIBS talvern_report talvern_platform_testing)
-talvern_add_test(test_column_text SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_columntext.cpp LIBS talvern_report)
-talvern_add_test(test_break_chain SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_breakchain.cpp LIBS talvern_report)
 talvern_add_test(test_report_options SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reportoptions.cpp LIBS talvern_report talvern_platform_testing)

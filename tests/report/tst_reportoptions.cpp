@@ -1,7 +1,7 @@
-#include "report/ReportOptions.h"
-#include "report/ReportPageLayout.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "report/ReportOptions.h"
+#include "report/ReportPageLayout.h"
 #include <QtTest>
 
 using namespace talvern;
@@ -42,9 +42,8 @@ private slots:
         RecordingPrinter printer;
         ScriptedDialogs dialogs;
         PlainCursor cursor;
-        Kov1State state;
         FixedClock clock;
-        ReportPageLayout layout(printer, dialogs, cursor, state, clock);
+        ReportPageLayout layout(printer, dialogs, cursor, QString(), clock);
         ReportOptions options;
         options.StartPage = QStringLiteral("2");
         options.EndPage = QStringLiteral(" 5");

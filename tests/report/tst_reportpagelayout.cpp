@@ -1,8 +1,8 @@
-#include "report/ReportDisplayControls.h"
-#include "report/ReportPageLayout.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/ScriptedProgress.h"
+#include "report/ReportDisplayControls.h"
+#include "report/ReportPageLayout.h"
 #include <QtTest>
 
 using namespace talvern;
@@ -35,19 +35,15 @@ public:
 
 // Everything a report run needs, on the test forms of the platform.
 struct Fixture {
-    Fixture()
-    {
-        state.ReportCompanyName = QStringLiteral("Kelo Works");
-        layout.SetDisplay(grid, &controls);
-    }
+    Fixture() { layout.SetDisplay(grid, &controls); }
     RecordingPrinter printer;
     ScriptedDialogs dialogs;
     PlainCursor cursor;
-    Kov1State state;
     FixedClock clock;
     GridModel grid;
     DisplayControlsLog controls;
-    ReportPageLayout layout{printer, dialogs, cursor, state, clock};
+    const QString company = QStringLiteral("Kelo Works");
+    ReportPageLayout layout{printer, dialogs, cursor, company, clock};
 };
 
 QString detailText(int record) { return QStringLiteral("Line %1").arg(record, 3, 10, QLatin1Char('0')); }
@@ -484,7 +480,7 @@ private slots:
         bool cancelled = false;
         {
             // A frame of its own, gone before the job is looked at, as a report routine's is.
-            ReportPageLayout layout{f.printer, f.dialogs, f.cursor, f.state, f.clock};
+            ReportPageLayout layout{f.printer, f.dialogs, f.cursor, f.company, f.clock};
             layout.SetProgress(progress);
             configure(layout, tenLines);
             try {

@@ -1,6 +1,6 @@
-#include "report/ReportPageLayout.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "report/ReportPageLayout.h"
 #include "tests/platform/PdfProbe.h"
 #include <QtTest>
 
@@ -27,10 +27,8 @@ class TestReportPdf : public QObject {
         QtPrinterDevice printer(reportsDir, clock);
         ScriptedDialogs dialogs;
         PlainCursor cursor;
-        Kov1State state;
-        state.ReportCompanyName = QStringLiteral("Kelo Works");
 
-        ReportPageLayout layout(printer, dialogs, cursor, state, clock);
+        ReportPageLayout layout(printer, dialogs, cursor, QStringLiteral("Kelo Works"), clock);
         layout.FontName = QStringLiteral("Courier New");
         layout.BodyFontSize = 10;
         layout.LeftMargin = 300;

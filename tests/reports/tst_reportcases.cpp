@@ -1,4 +1,3 @@
-#include "dailyproofs/ReportCatalogue.h"
 #include "editcheck/EditCheck.h"
 #include "ledgers/JournalVouchers.h"
 #include "ledgers/StoresIssueListing.h"
@@ -6,6 +5,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "reference/profiles/ChartsProfile.h"
 #include "reference/profiles/SuppliersProfile.h"
+#include "report/ReportCatalogue.h"
 #include "tests/core/DbTestFixture.h"
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "report/ColumnText.h"
+#include "core/ColumnText.h"
 #include <QtTest>
 
 using namespace talvern;

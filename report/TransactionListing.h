@@ -39,14 +39,14 @@ struct ListingSpec {
 //
 // A proof hands Run() its walk over the rows; the walk calls PrintDetailLine and PrintTotalLine and
 // stops when either returns false (the end page was passed).
-class DailyProofListing {
+class TransactionListing {
 public:
-    using Walk = std::function<bool(DailyProofListing& listing, VoucherLineReader& rows)>;
+    using Walk = std::function<bool(TransactionListing& listing, VoucherLineReader& rows)>;
 
-    DailyProofListing(const ReportSelection& selection, const ReportServices& services, ListingSpec spec);
-    ~DailyProofListing();
-    DailyProofListing(const DailyProofListing&) = delete;
-    DailyProofListing& operator=(const DailyProofListing&) = delete;
+    TransactionListing(const ReportSelection& selection, const ReportServices& services, ListingSpec spec);
+    ~TransactionListing();
+    TransactionListing(const TransactionListing&) = delete;
+    TransactionListing& operator=(const TransactionListing&) = delete;
 
     // One run: set-up, the rows selected, the walk, the end. Errors end the run with what was sent.
     ReportOutcome Run(const Walk& walk);

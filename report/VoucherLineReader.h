@@ -1,5 +1,5 @@
 #pragma once
-#include "DetailLine.h"
+#include "VoucherLine.h"
 #include "core/Kov1State.h"
 #include <QStringList>
 #include <cstdint>

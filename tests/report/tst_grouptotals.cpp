@@ -1,5 +1,5 @@
-#include "dailyproofs/DetailLine.h"
-#include "dailyproofs/GroupTotals.h"
+#include "report/DetailLine.h"
+#include "report/GroupTotals.h"
 #include <QtTest>
 
 using namespace talvern;

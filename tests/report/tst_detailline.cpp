@@ -1,4 +1,4 @@
-#include "dailyproofs/DetailLine.h"
+#include "report/DetailLine.h"
 #include <QtTest>
 
 using namespace talvern;

@@ -1,5 +1,5 @@
 #include "core/Kov1.h"
-#include "dailyproofs/ReportRoutines.h"
+#include "report/ReportRoutines.h"
 #include <QtTest>
 
 using namespace talvern;

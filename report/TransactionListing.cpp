@@ -1,4 +1,4 @@
-#include "DailyProofListing.h"
+#include "TransactionListing.h"
 #include "ReportRun.h"
 #include <algorithm>
 #include <optional>
@@ -13,22 +13,23 @@ constexpr int ColumnGap = 60;
 const QString HeaderBreak = QStringLiteral("\r\n");
 } // namespace
 
-DailyProofListing::DailyProofListing(const ReportSelection& selection, const ReportServices& services, ListingSpec spec)
+TransactionListing::TransactionListing(const ReportSelection& selection, const ReportServices& services, ListingSpec spec)
     : selection_(selection), services_(services), spec_(std::move(spec)),
-      layout_(std::make_unique<ReportPageLayout>(services.printer, services.dialogs, services.cursor, services.state,
+      layout_(std::make_unique<ReportPageLayout>(services.printer, services.dialogs, services.cursor,
+                                                 services.state.ReportCompanyName,
                                                  services.clock))
 {
     if (services.progress)
         layout_->SetProgress(*services.progress);
 }
 
-DailyProofListing::~DailyProofListing() = default;
+TransactionListing::~TransactionListing() = default;
 
-int DailyProofListing::LocTextX() const { return LeftMargin + ColumnGap; }
-int DailyProofListing::DetailTextX() const { return LeftMargin + locWidth_ + 2 * ColumnGap; }
-int DailyProofListing::TotalTextX() const { return LeftMargin + locWidth_ + totalIndent_; }
+int TransactionListing::LocTextX() const { return LeftMargin + ColumnGap; }
+int TransactionListing::DetailTextX() const { return LeftMargin + locWidth_ + 2 * ColumnGap; }
+int TransactionListing::TotalTextX() const { return LeftMargin + locWidth_ + totalIndent_; }
 
-ReportOutcome DailyProofListing::Run(const Walk& walk)
+ReportOutcome TransactionListing::Run(const Walk& walk)
 {
     return RunReportBody(layout_, services_.printer, Printing(), [&] {
         // The report font and landscape are the printer's from now on, in either mode.
@@ -48,7 +49,7 @@ ReportOutcome DailyProofListing::Run(const Walk& walk)
     });
 }
 
-bool DailyProofListing::setUpPrinter()
+bool TransactionListing::setUpPrinter()
 {
     ReportPageLayout& l = *layout_;
     SetTransactionReportPage(l, selection_);
@@ -72,7 +73,7 @@ bool DailyProofListing::setUpPrinter()
     return l.CheckReportWidth();
 }
 
-void DailyProofListing::placeCaptions(ReportPageLayout& l)
+void TransactionListing::placeCaptions(ReportPageLayout& l)
 {
     l.MoveDown(2);  // an empty line under the title
     l.PlaceText(LeftMargin, QStringLiteral("Loc"));
@@ -84,7 +85,7 @@ void DailyProofListing::placeCaptions(ReportPageLayout& l)
     l.MoveDown();
 }
 
-void DailyProofListing::setUpGrid()
+void TransactionListing::setUpGrid()
 {
     ReportPageLayout& l = *layout_;
     l.SetDisplay(services_.grid, &services_.controls);
@@ -105,13 +106,13 @@ void DailyProofListing::setUpGrid()
     services_.grid.setCols(spec_.GridCols);  // columns past the widths given are never filled and keep theirs
 }
 
-bool DailyProofListing::PrintDetailLine(const VoucherLine& line)
+bool TransactionListing::PrintDetailLine(const VoucherLine& line)
 {
     spec_.Line(lineText_, line);
     return PrintLine(line.RecPos, lineText_);
 }
 
-bool DailyProofListing::PrintLine(QStringView locNo, QStringView text)
+bool TransactionListing::PrintLine(QStringView locNo, QStringView text)
 {
     if (!Printing()) {
         const qsizetype split = std::min<qsizetype>(spec_.GridSplit, text.size());
@@ -126,7 +127,7 @@ bool DailyProofListing::PrintLine(QStringView locNo, QStringView text)
     return true;
 }
 
-bool DailyProofListing::PrintTotalLine(const QString& paper, const QString& grid, Currency total)
+bool TransactionListing::PrintTotalLine(const QString& paper, const QString& grid, Currency total)
 {
     const TaggedTotal tagged = DrCrTag(total);
     const QString amount = AmountColumn(tagged.Shown) + tagged.Tag;
@@ -149,7 +150,7 @@ bool DailyProofListing::PrintTotalLine(const QString& paper, const QString& grid
     return true;
 }
 
-bool DailyProofListing::ListLines(VoucherLineReader& rows, GroupTotals<VoucherLine>& totals)
+bool TransactionListing::ListLines(VoucherLineReader& rows, GroupTotals<VoucherLine>& totals)
 {
     VoucherLine line;
     while (rows.next(line)) {
@@ -160,7 +161,7 @@ bool DailyProofListing::ListLines(VoucherLineReader& rows, GroupTotals<VoucherLi
     return totals.finish();
 }
 
-void DailyProofListing::StartNewPage()
+void TransactionListing::StartNewPage()
 {
     if (Printing())
         layout_->StartNewPage();

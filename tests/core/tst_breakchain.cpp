@@ -1,4 +1,4 @@
-#include "report/BreakChain.h"
+#include "core/BreakChain.h"
 #include <QtTest>
 
 using namespace talvern;

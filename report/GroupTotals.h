@@ -1,6 +1,6 @@
 #pragma once
+#include "core/BreakChain.h"
 #include "core/db/Currency.h"
-#include "report/BreakChain.h"
 #include <QString>
 #include <cstdint>
 #include <functional>
