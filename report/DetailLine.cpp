@@ -95,6 +95,9 @@ void writePaymentTail(LineWriter& w, const VoucherLine& line)
     writeBatchSectionClerk(w, line);
 }
 
+// Columns 84-115 of a receipt: 25 characters of particulars (free text after a "*" with four blanks
+// after it, or the 10, 6 and 5 character pieces one blank apart and two blanks after), then the
+// batch, section and clerk. A receipt line is 115 characters.
 void writeReceiptTail(LineWriter& w, const VoucherLine& line)
 {
     const QStringView other(line.OtherFields);
@@ -168,14 +171,6 @@ QString PaymentTail(const VoucherLine& line)
     QString text(PaymentTailWidth, Blank);
     LineWriter w(text.data());
     writePaymentTail(w, line);
-    return text;
-}
-
-QString ReceiptTail(const VoucherLine& line)
-{
-    QString text(ReceiptTailWidth, Blank);
-    LineWriter w(text.data());
-    writeReceiptTail(w, line);
     return text;
 }
 

@@ -37,11 +37,6 @@ QString PaymentParticulars(const QString& otherFields);
 // Columns 84-116 of a payment: its particulars, then the batch, section and clerk.
 QString PaymentTail(const VoucherLine& line);
 
-// Columns 84-115 of a receipt: 25 characters of particulars (free text after a "*" with four blanks
-// after it, or the 10, 6 and 5 character pieces one blank apart and two blanks after), then the
-// batch, section and clerk. A receipt line is 115 characters.
-QString ReceiptTail(const VoucherLine& line);
-
 // The two 112-character column captions over receipt lines and over payment lines in voucher order.
 QString ReceiptCaption1();
 QString ReceiptCaption2();

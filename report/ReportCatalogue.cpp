@@ -56,7 +56,6 @@ const QStringList& CatalogueItems()
     return items;
 }
 
-std::span<const CatalogueRow> CatalogueRows() { return rows(); }
 
 const CatalogueRow* FindCatalogueRow(const SelectionChoice& choice)
 {

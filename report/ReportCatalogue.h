@@ -41,8 +41,6 @@ struct CatalogueRow {
 
 // The six items of the catalogue list, top to bottom.
 const QStringList& CatalogueItems();
-// Every row of the catalogue, in the catalogue's order.
-std::span<const CatalogueRow> CatalogueRows();
 // The row the choice selects; nullptr when it selects none (no item, or an item that needs a data
 // type without one).
 const CatalogueRow* FindCatalogueRow(const SelectionChoice& choice);

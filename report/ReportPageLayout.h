@@ -158,7 +158,6 @@ public:
     QList<int> ColumnBaseX(const QList<int>& widths) const;
     // (page width - width of `measured`) / 2 + LeftMargin + offset, halves to the even twip.
     int CentredX(const QString& measured, int offset = -1000) const;
-    void SetFontSize(int points) { printer_.setFontSize(points); }
     void SetUnderline(bool on) { printer_.setFontUnderline(on); }
 
     // ---- The state of the run, read only: it is cleared when a run starts and moved by the calls above.
@@ -175,8 +174,6 @@ public:
     QString ReportOutput() const { return output_; }
     // "Report saved as " and the file, after a run that wrote a PDF file; empty otherwise.
     QString SavedFileNote() const;
-    PrinterDevice& Printer() { return printer_; }
-    GridModel* Grid() { return grid_; }
 
 private:
     void startRun();

@@ -17,9 +17,6 @@ struct Period {
 
     std::int64_t key() const { return (std::int64_t(year) * 100 + month) * 10 + run; }
     QString monthText() const;  // "01".."12"
-    // The bounds of the month's vouchers as yyyymmdd numbers, day 01 to day 31.
-    std::int64_t firstDate() const { return (std::int64_t(year) * 100 + month) * 100 + 1; }
-    std::int64_t lastDate() const { return (std::int64_t(year) * 100 + month) * 100 + 31; }
 };
 
 inline int runOfKey(std::int64_t key) { return static_cast<int>(key % 10); }

@@ -66,7 +66,6 @@ public:
     constexpr Currency& operator-=(Currency o) { return *this = *this - o; }
     constexpr Currency operator*(std::int64_t n) const { return Currency(checkedProduct(units_, n)); }
     constexpr auto operator<=>(const Currency&) const = default;
-    constexpr bool isZero() const { return units_ == 0; }
 
 private:
     constexpr explicit Currency(std::int64_t units) : units_(units) {}

@@ -46,11 +46,6 @@ void LockWait::setCommitPatience(std::chrono::milliseconds patience)
     settings().patience = patience;
 }
 
-std::chrono::milliseconds LockWait::commitPatience()
-{
-    return settings().patience;
-}
-
 QString LockWait::writerHolding(const QStringList& files)
 {
     for (const QString& file : files) {

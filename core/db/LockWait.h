@@ -18,7 +18,6 @@ public:
     using Observer = std::function<void(int waits)>;
     static void setObserver(Observer observer);
     static void setCommitPatience(std::chrono::milliseconds patience);
-    static std::chrono::milliseconds commitPatience();
 
     // The first of the files that another connection holds for writing (or "" when none does):
     // each is tried with a lock of its own that is given back at once, so nothing changes.

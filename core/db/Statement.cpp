@@ -152,18 +152,6 @@ StoredType Statement::columnType(int column) const
     }
 }
 
-std::string Statement::columnLatin1(int column) const
-{
-    const std::string_view utf8 = columnBytes(column).value_or(std::string_view());
-    bool ascii = true;
-    for (char c : utf8)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii)
-        return std::string(utf8);
-    const QByteArray latin1 = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toLatin1();
-    return std::string(latin1.constData(), static_cast<size_t>(latin1.size()));
-}
-
 std::optional<Currency> Statement::columnAmount(int column) const
 {
     if (sqlite3_column_type(stmt_, column) != SQLITE_INTEGER)

@@ -53,9 +53,6 @@ public:
 
     // ---- The row reader: the current row's columns, for the reports and computations that stream rows.
     StoredType columnType(int column) const;
-    // The text as Latin-1 bytes, the code page the cards and printed lines are written in; a
-    // character beyond it becomes "?".
-    std::string columnLatin1(int column) const;
     // An amount as the files keep it, a whole number of ten-thousandths; nullopt when the column holds
     // anything else, a null included.
     std::optional<Currency> columnAmount(int column) const;

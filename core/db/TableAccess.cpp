@@ -723,11 +723,6 @@ bool TableAccess::IsOpen() const
     return d->open;
 }
 
-const QString& TableAccess::DatabasePath() const
-{
-    return d->path;
-}
-
 Connection& TableAccess::connection()
 {
     d->ensureTarget();

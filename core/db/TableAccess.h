@@ -69,7 +69,6 @@ public:
     // edit buffer instead of saving it, so a half-edited record is not written on the way out.
     static void DropUnsavedEditsOnClose(bool drop = true);
 
-    const QString& DatabasePath() const;
     Connection& connection();
 
 private:

@@ -27,7 +27,6 @@ public:
     void commit();
     void rollback();
     bool isNested() const { return !savepoint_.isEmpty(); }
-    bool isActive() const { return active_; }
 
 private:
     void beginWrite();

@@ -18,7 +18,6 @@ public:
     GridView(GridModel* grid, QWidget* parent);
 
     void setGridModel(GridModel* grid);
-    GridModel* gridModel() const { return grid_; }
 
     // Screen pixels for a length in twips (15 twips a pixel at 96 dpi).
     static int pixelsFromTwips(int twips) { return twips / 15; }
