@@ -82,7 +82,7 @@ void registerTaskForms(TaskFormRegistry& forms)
         form.exec();
     });
     forms.add(QStringLiteral("CheckForm"), contextForm<CheckForm>());
-    // The report selection runs the report routines that exist; the others say they are not built.
+    // The report selection runs the daily proofs' and the ledgers' routines.
     forms.add(QStringLiteral("TransReportFrm"), [](const TaskRequest&, const TaskContext& c) {
         ReportRoutines routines;
         addDailyProofRoutines(routines);
