@@ -2,12 +2,20 @@
 #include "core/db/Connection.h"
 #include "core/db/DatabaseCopy.h"
 #include "core/db/DbError.h"
+#include "core/db/FileHolders.h"
+#include "core/db/PendingFile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace talvern {
 
@@ -59,18 +67,62 @@ bool isSameFile(const QString& a, const QString& b)
     return (!ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath()) || sameInode(a, b);
 }
 
-QString reservePackName(const QString& folder, int max)
+PackName::PackName(PackName&& other) noexcept
+    : path_(std::exchange(other.path_, {})), descriptor_(std::exchange(other.descriptor_, -1))
+{
+}
+
+PackName& PackName::operator=(PackName&& other) noexcept
+{
+    if (this != &other) {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        path_ = std::exchange(other.path_, {});
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+PackName::~PackName()
+{
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+PackName reservePackName(const QString& folder, int max)
 {
     for (int n = 1; n <= max; ++n) {
         const QString name = QDir(folder).filePath(QStringLiteral("PackPack.%1").arg(n));
-        QFile f(name);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return name;
-        const QFileInfo taken(name);
-        if (!taken.exists() && !taken.isSymLink())
-            throw db::DbError(f.errorString() + QLatin1String(": ") + shown(name), f.error());
+        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            throw db::DbError(QString::fromLocal8Bit(std::strerror(errno)) + QLatin1String(": ") + shown(name), errno);
+        // A new empty file is nobody else's yet: the lock is free.
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        return PackName(name, fd);
     }
     return {};
+}
+
+QStringList removeStrayPackNames(const QString& folder)
+{
+    static const QRegularExpression packName(QStringLiteral("^PackPack\\.[1-9][0-9]{0,2}$"));
+    const QDir dir(folder);
+    QStringList removed;
+    for (const QString& name : dir.entryList({QStringLiteral("PackPack.*")}, QDir::Files | QDir::NoSymLinks)) {
+        if (!packName.match(name).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        // A running pack holds its name's lock; a name whose lock is free was left by a run that ended.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0)
+            removed << name;
+        ::close(fd);
+    }
+    return removed;
 }
 
 DatabaseFileTask::DatabaseFileTask(DatabaseFileJob job, Kov1State& state, Dialogs& dialogs, Cursor& cursor,
@@ -157,12 +209,55 @@ bool DatabaseFileTask::checkChosen(FileBox box)
     return false;
 }
 
+namespace {
+
+const QString InUseByAnother = QStringLiteral(" is in use by another program; close it and try again");
+
+// The year a DATN or MDAN file is named for; 0 for other names.
+int yearInName(const QString& path)
+{
+    static const QRegularExpression named(QStringLiteral("^(?:DATN|MDAN)([0-9]{4})\\."),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = named.match(QFileInfo(path).fileName());
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QString yearsText(const db::RowYears& years)
+{
+    return years.first == years.last ? QString::number(years.first)
+                                     : QStringLiteral("%1 to %2").arg(years.first).arg(years.last);
+}
+
+// A file this system wrote, whether or not it can be read now: worth keeping when it is replaced.
+bool isSystemDatabase(const db::DatabaseFileInfo& info)
+{
+    using State = db::DatabaseFileInfo::State;
+    return info.state == State::Ours || info.state == State::OtherVersion || info.state == State::Damaged;
+}
+
+} // namespace
+
 bool DatabaseFileTask::refusedAsSource(const QString& source)
 {
-    if (db::inspectDatabaseFile(source).isOurs())
+    const db::DatabaseFileInfo info = db::inspectDatabaseFile(source);
+    if (info.isOurs())
         return false;
-    tell(source + QStringLiteral(" is not a database of this system"));
+    if (info.state == db::DatabaseFileInfo::State::InUse)
+        tell(source + InUseByAnother);
+    else
+        tell(source + QStringLiteral(" is not a database of this system"));
     return true;
+}
+
+bool DatabaseFileTask::refusedAsYearFile(const QString& destination)
+{
+    for (const QString* yearFile : {&state_.MainDbPath, &state_.DataDbPath, &state_.MergedDbPath}) {
+        if (!yearFile->isEmpty() && isSameFile(destination, *yearFile)) {
+            tell(destination + QStringLiteral(" is one of the year's database files; only a restore replaces it"));
+            return true;
+        }
+    }
+    return false;
 }
 
 bool DatabaseFileTask::refusedAsHeld(const QString& path)
@@ -173,6 +268,35 @@ bool DatabaseFileTask::refusedAsHeld(const QString& path)
     return true;
 }
 
+bool DatabaseFileTask::refusedAsInUse(const QString& path)
+{
+    if (!db::isOpenInAnotherProcess(path) && db::inspectDatabaseFile(path, false).state != db::DatabaseFileInfo::State::InUse)
+        return false;
+    tell(path + InUseByAnother);
+    return true;
+}
+
+bool DatabaseFileTask::declinedOtherYear(const QString& source, const QString& destination)
+{
+    const db::DatabaseFileInfo from = db::inspectDatabaseFile(source, false);
+    if (!from.isOurs() || from.kind != db::DatabaseKind::Transactions)
+        return false;
+    int year = yearInName(destination);
+    if (year == 0 && db::inspectDatabaseFile(destination, false).isOurs()) {
+        const db::RowYears held = db::yearsOfRows(destination);
+        year = held.first == held.last ? held.first : 0;
+    }
+    const db::RowYears years = db::yearsOfRows(source);
+    if (year == 0 || !years.any() || (years.first == year && years.last == year))
+        return false;
+    Message question{source + QStringLiteral(" holds transactions of ") + yearsText(years) + QStringLiteral(", not of ")
+                         + QString::number(year) + QStringLiteral("; restore it over ") + destination
+                         + QStringLiteral("?"),
+                     QStringLiteral("Message Screen"), MessageButtons::YesNo, MessageIcon::None};
+    question.defaultNo = true;
+    return dialogs_.ask(question) != MessageAnswer::Yes;
+}
+
 bool DatabaseFileTask::declinedOverwrite(const QString& destination)
 {
     if (!QFileInfo::exists(destination))
@@ -180,6 +304,12 @@ bool DatabaseFileTask::declinedOverwrite(const QString& destination)
     const Message question{destination + QStringLiteral(" exists;  Over-Write it?"), QStringLiteral("Message Screen"),
                            MessageButtons::YesNo, MessageIcon::None};
     return dialogs_.ask(question) != MessageAnswer::Yes;
+}
+
+QString DatabaseFileTask::keptName(const QString& destination, const QString& job) const
+{
+    return destination + QStringLiteral(".before-") + job + QLatin1Char('-')
+           + clock_.now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
 void DatabaseFileTask::ok()
@@ -221,11 +351,28 @@ void DatabaseFileTask::ok()
                  + QStringLiteral("; it is not restored over it"));
             return;
         }
+    } else if (refusedAsYearFile(destination)) {
+        return;
     }
-    if (refusedAsHeld(destination) || refusedAsUnwritable(destination) || declinedOverwrite(destination))
+    if (refusedAsHeld(destination) || refusedAsInUse(destination) || refusedAsUnwritable(destination))
+        return;
+    if (job_ == DatabaseFileJob::Restore && declinedOtherYear(source, destination))
+        return;
+    if (declinedOverwrite(destination))
         return;
     runBackupOrRestore(source, destination);
 }
+
+namespace {
+
+QString completed(const QString& line, const db::CopySteps& steps)
+{
+    return steps.keepReplacedAs.isEmpty()
+               ? line
+               : line + QStringLiteral("; the replaced file is kept as ") + shown(steps.keepReplacedAs);
+}
+
+} // namespace
 
 void DatabaseFileTask::runBackupOrRestore(const QString& source, const QString& destination)
 {
@@ -235,11 +382,11 @@ void DatabaseFileTask::runBackupOrRestore(const QString& source, const QString& 
     controls_.setUpdateMessage(backup ? QStringLiteral("Database Back-up in Progress")
                                       : QStringLiteral("Database Restore in Progress"));
     db::CopySteps steps;
-    // A restore keeps the database it replaces beside it, under a name that says when.
-    if (!backup && QFileInfo::exists(destination))
-        steps.keepReplacedAs = destination + QStringLiteral(".before-restore-")
-                               + clock_.now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    // A restore keeps whatever it replaces beside it, a backup the database of this system it replaces.
+    if (backup ? isSystemDatabase(db::inspectDatabaseFile(destination, false)) : QFileInfo::exists(destination))
+        steps.keepReplacedAs = keptName(destination, backup ? QStringLiteral("backup") : QStringLiteral("restore"));
     try {
+        db::PendingFile::removeStraysBeside(destination);
         db::backupDatabase(source, destination, steps);
     } catch (const db::DbError& e) {
         busy.reset();
@@ -248,13 +395,9 @@ void DatabaseFileTask::runBackupOrRestore(const QString& source, const QString& 
                                           : QStringLiteral("Database Restore Not Done"));
         return;
     }
-    if (backup)
-        controls_.setUpdateMessage(QStringLiteral("Database back-up Completed"));
-    else if (steps.keepReplacedAs.isEmpty())
-        controls_.setUpdateMessage(QStringLiteral("Database Restore completed"));
-    else
-        controls_.setUpdateMessage(QStringLiteral("Database Restore completed; the replaced file is kept as ")
-                                   + shown(steps.keepReplacedAs));
+    controls_.setUpdateMessage(completed(backup ? QStringLiteral("Database back-up Completed")
+                                                : QStringLiteral("Database Restore completed"),
+                                         steps));
 }
 
 void DatabaseFileTask::runPack(const QString& source, const QString& destination)
@@ -267,22 +410,29 @@ void DatabaseFileTask::runPack(const QString& source, const QString& destination
     if (refusedAsSource(source))
         return;
     const bool inPlace = isSameFile(source, destination);
-    QString output;
+    PackName output;
+    db::CopySteps steps;
     if (!inPlace) {
-        if (refusedAsHeld(destination) || refusedAsUnwritable(destination) || declinedOverwrite(destination))
+        if (refusedAsYearFile(destination) || refusedAsHeld(destination) || refusedAsInUse(destination)
+            || refusedAsUnwritable(destination) || declinedOverwrite(destination))
             return;
-    } else {
-        if (refusedAsHeld(source))
-            return;
+        if (isSystemDatabase(db::inspectDatabaseFile(destination, false)))
+            steps.keepReplacedAs = keptName(destination, QStringLiteral("pack"));
+    } else if (refusedAsHeld(source) || refusedAsInUse(source)) {
+        return;
+    }
+    const QString folder = QFileInfo(source).absolutePath();
+    removeStrayPackNames(folder);
+    if (inPlace) {
         // The packed file is written beside the source, so it can take the source's name in one step.
         try {
-            output = reservePackName(QFileInfo(source).absolutePath());
+            output = reservePackName(folder);
         } catch (const db::DbError& e) {
             tell(e.displayText());
             controls_.setUpdateMessage(QStringLiteral("Database Packing Not Done"));
             return;
         }
-        if (output.isEmpty()) {
+        if (output.path().isEmpty()) {
             tell(QStringLiteral("No free temporary name (PackPack.1 to PackPack.%1)").arg(MaxPackNames));
             controls_.setUpdateMessage(QStringLiteral("Database Packing Not Done"));
             return;
@@ -291,7 +441,8 @@ void DatabaseFileTask::runPack(const QString& source, const QString& destination
     std::optional<BusyGuard> busy(std::in_place, cursor_);
     controls_.setUpdateMessage(QStringLiteral("Database Packing in Progress"));
     try {
-        db::packDatabase(source, inPlace ? source : destination, output);
+        db::PendingFile::removeStraysBeside(inPlace ? source : destination);
+        db::packDatabase(source, inPlace ? source : destination, output.path(), steps);
     } catch (const db::CopyCheckFailed& e) {
         busy.reset();
         tell(e.displayText());
@@ -303,7 +454,7 @@ void DatabaseFileTask::runPack(const QString& source, const QString& destination
         controls_.setUpdateMessage(QStringLiteral("Database Packing Not Done"));
         return;
     }
-    controls_.setUpdateMessage(QStringLiteral("Database Packing Completed"));
+    controls_.setUpdateMessage(completed(QStringLiteral("Database Packing Completed"), steps));
 }
 
 } // namespace talvern

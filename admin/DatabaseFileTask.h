@@ -4,6 +4,8 @@
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
 #include <QString>
+#include <QStringList>
+#include <utility>
 
 namespace talvern {
 
@@ -39,7 +41,9 @@ const DatabaseFileLook& databaseFileLook(DatabaseFileJob job);
 // Nothing is deleted before its replacement is complete and checked: the copy is written under a
 // passing name, checked, and renamed over the destination in one step (core/db's DatabaseCopy).
 // One file is recognised under different names (letter case, canonical path, device and inode),
-// so a copy onto its own source is refused and a pack onto it works in place.
+// so a copy onto its own source is refused and a pack onto it works in place. A backup or a pack
+// never replaces one of the year's files (only a restore does), nor a file another program has
+// open; a database of this system that is replaced is kept beside it under a name that says when.
 class DatabaseFileTask {
 public:
     DatabaseFileTask(DatabaseFileJob job, Kov1State& state, Dialogs& dialogs, Cursor& cursor, const Clock& clock,
@@ -63,11 +67,16 @@ private:
     void runBackupOrRestore(const QString& source, const QString& destination);
     void runPack(const QString& source, const QString& destination);
     bool refusedAsSource(const QString& source);
+    bool refusedAsYearFile(const QString& destination);
     bool refusedAsHeld(const QString& path);
     bool refusedAsUnwritable(const QString& destination);
     // Where the file dialog for a box opens.
     QString startFolder(const QString& boxText) const;
+    bool refusedAsInUse(const QString& path);
+    bool declinedOtherYear(const QString& source, const QString& destination);
     bool declinedOverwrite(const QString& destination);
+    // The name a replaced file is kept under beside it: ".before-<job>-" and when.
+    QString keptName(const QString& destination, const QString& job) const;
     void tell(const QString& text) { dialogs_.inform(text); }
 
     DatabaseFileJob job_;
@@ -82,8 +91,29 @@ private:
 // the same device and inode.
 bool isSameFile(const QString& a, const QString& b);
 
-// Creates the first free "PackPack.<n>" (n from 1 to max) in folder, exclusively, as an empty file;
-// an empty text when every name is taken. db::DbError when a name cannot be created for another reason.
-QString reservePackName(const QString& folder, int max = DatabaseFileTask::MaxPackNames);
+// A "PackPack.<n>" name held for one packing run: made empty and exclusively, and kept under a lock
+// while the run lasts, so that a later run tells a name left by a run that was killed from one in use.
+class PackName {
+public:
+    PackName() = default;
+    PackName(QString path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+    PackName(PackName&& other) noexcept;
+    PackName& operator=(PackName&& other) noexcept;
+    ~PackName();  // lets go of the lock; the file is the run's to move into place or remove
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    int descriptor_ = -1;
+};
+
+// Creates the first free "PackPack.<n>" (n from 1 to max) in folder, exclusively, as an empty file,
+// and holds it; an empty path when every name is taken. db::DbError when a name cannot be created
+// for another reason.
+PackName reservePackName(const QString& folder, int max = DatabaseFileTask::MaxPackNames);
+// Removes the "PackPack.<n>" files of the folder that no running pack holds: those a killed run left.
+// Returns the names removed.
+QStringList removeStrayPackNames(const QString& folder);
 
 } // namespace talvern

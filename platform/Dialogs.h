@@ -14,6 +14,8 @@ struct Message {
     QString title;
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
+    // Yes/No: No is the default button, for a question whose Yes cannot easily be undone.
+    bool defaultNo = false;
 };
 
 struct FontChoice {

@@ -3,11 +3,14 @@
 #include "PendingFile.h"
 #include "SqliteError.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <algorithm>
 #include <thread>
 #include <sqlite3.h>
 
@@ -18,7 +21,7 @@ namespace {
 // Pages copied per step of the online backup: large enough that the steps cost nothing, small
 // enough that the progress hook is called often.
 constexpr int StepPages = 4096;
-// How long a step waits for another connection's write lock on the source before giving up.
+// How long the copy waits for a lock another connection holds before giving up.
 constexpr int BusyMilliseconds = 2000;
 
 QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -172,13 +175,22 @@ void copyPages(sqlite3* source, const QString& sourcePath, const QString& buildP
         if (!backup)
             throwSqliteError(target.get(), shown(buildPath));
         const qint64 pageSize = column(source, "PRAGMA page_size", sourcePath).value(0).toLongLong();
+        if (steps.progress)
+            steps.progress(0, column(source, "PRAGMA page_count", sourcePath).value(0).toLongLong() * pageSize);
         int rc = SQLITE_OK;
-        for (int waited = 0; waited < BusyMilliseconds;) {
+        // Counted in time, not in tries: a step that meets a lock has already waited on it itself.
+        QElapsedTimer busy;
+        for (;;) {
             rc = sqlite3_backup_step(backup, StepPages);
             if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-                waited += sqlite3_sleep(10);
+                if (!busy.isValid())
+                    busy.start();
+                if (busy.elapsed() >= BusyMilliseconds)
+                    break;
+                sqlite3_sleep(10);
                 continue;
             }
+            busy.invalidate();
             if (rc != SQLITE_OK && rc != SQLITE_DONE)
                 break;
             if (steps.progress) {
@@ -188,8 +200,9 @@ void copyPages(sqlite3* source, const QString& sourcePath, const QString& buildP
             if (rc == SQLITE_DONE)
                 break;
         }
+        // The finish leaves the last step's failure on the target connection, a lock given up on too.
         sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE || sqlite3_errcode(target.get()) != SQLITE_OK)
+        if (rc != SQLITE_DONE)
             throwSqliteError(target.get(), shown(sourcePath));
     } catch (...) {
         endRead();
@@ -266,10 +279,48 @@ DatabaseFileInfo inspectDatabaseFile(const QString& path, bool quickCheck)
         info.problem = quickCheck ? quickCheckProblem(db.get(), path) : QString();
         info.state = info.problem.isEmpty() ? State::Ours : State::Damaged;
     } catch (const DbError& e) {
-        info.state = State::Damaged;
+        const int primary = e.number() & 0xff;
+        info.state = primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? State::InUse : State::Damaged;
         info.problem = e.message();
     }
     return info;
+}
+
+RowYears yearsOfRows(const QString& transactionsPath)
+{
+    const Handle db = openHandle(transactionsPath, SQLITE_OPEN_READONLY);
+    // The one value of sql with an optional text bound; nullopt for Null.
+    const auto value = [&](const char* sql, const std::optional<QByteArray>& bound = {}) -> std::optional<QByteArray> {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db.get(), sql, -1, &raw, nullptr) != SQLITE_OK)
+            throwSqliteError(db.get(), shown(transactionsPath));
+        std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(raw, sqlite3_finalize);
+        if (bound)
+            sqlite3_bind_text(raw, 1, bound->constData(), int(bound->size()), SQLITE_STATIC);
+        if (sqlite3_step(raw) != SQLITE_ROW)
+            throwSqliteError(db.get(), shown(transactionsPath));
+        if (sqlite3_column_type(raw, 0) == SQLITE_NULL)
+            return std::nullopt;
+        return QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)), sqlite3_column_bytes(raw, 0));
+    };
+    RowYears years;
+    const auto widen = [&years](const std::optional<QByteArray>& number, int perYear) {
+        const int year = number ? int(number->toLongLong() / perYear) : 0;
+        if (year == 0)
+            return;
+        years.first = years.first == 0 ? year : std::min(years.first, year);
+        years.last = std::max(years.last, year);
+    };
+    // A period is yyyymm and a run digit; the first and last are at the ends of the period index.
+    widen(value("SELECT min(ProcessDate_T) FROM TriaBalance"), 1000);
+    widen(value("SELECT max(ProcessDate_T) FROM TriaBalance"), 1000);
+    // Vouchers are indexed by run, then month: each run's first and last month, one run after another.
+    for (auto run = value("SELECT min(SuppNo) FROM KovData"); run;
+         run = value("SELECT min(SuppNo) FROM KovData WHERE SuppNo > ?", run)) {
+        widen(value("SELECT min(ProcessDate / 100) FROM KovData WHERE SuppNo = ?", run), 100);
+        widen(value("SELECT max(ProcessDate / 100) FROM KovData WHERE SuppNo = ?", run), 100);
+    }
+    return years;
 }
 
 void backupDatabase(const QString& source, const QString& destination, const CopySteps& steps)

@@ -14,6 +14,7 @@ struct DatabaseFileInfo {
         Access,        // an old Access (Jet) file
         OtherVersion,  // the system's kind of file, of a layout version this program does not know
         Damaged,       // it cannot be read, or fails the engine's quick check
+        InUse,         // another program holds it under a lock that keeps it from being read
         Ours,          // a database of this system, of the kind below
     };
     State state = State::Missing;
@@ -27,6 +28,16 @@ struct DatabaseFileInfo {
 // the engine's quick check of every page, which takes about a second per gigabyte.
 DatabaseFileInfo inspectDatabaseFile(const QString& path, bool quickCheck = true);
 
+// The years of the vouchers and trial-balance periods a transactions file holds (first and last);
+// both 0 when it holds none. Read on a handle of its own, through the indexes. DbError when it
+// cannot be read.
+struct RowYears {
+    int first = 0;
+    int last = 0;
+    bool any() const { return first != 0; }
+};
+RowYears yearsOfRows(const QString& transactionsPath);
+
 // A new copy that fails its check after it was written; the destination is left as it was.
 class CopyCheckFailed : public DbError {
 public:
@@ -35,7 +46,8 @@ public:
 
 // What a copy calls back while it runs, and what it keeps.
 struct CopySteps {
-    // Bytes written so far of the new file and the bytes it will hold (an estimate while packing).
+    // Bytes written so far of the new file and the bytes it will hold (an estimate while packing);
+    // a backup calls it with 0 first, once the new file is made and before any page is copied.
     std::function<void(qint64 done, qint64 total)> progress;
     // The new file is complete, checked and on disk; the destination is replaced next.
     std::function<void()> beforeReplace;

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace talvern::db {
@@ -36,6 +39,20 @@ QString placeOf(const QString& path)
     }
     const QString folder = info.absoluteDir().canonicalPath();
     return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
+}
+
+// The process a passing name was made by, from its ".building-<pid>" ending (and "-journal" after
+// it); 0 when the name is no passing name.
+long builderOf(const QString& name)
+{
+    static const QRegularExpression passing(QStringLiteral("\\.building-([0-9]{1,9})(?:-journal)?$"));
+    const QRegularExpressionMatch m = passing.match(name);
+    return m.hasMatch() ? m.captured(1).toLong() : 0;
+}
+
+bool isRunning(long pid)
+{
+    return pid == QCoreApplication::applicationPid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
 bool nameTaken(const QString& path)
@@ -108,11 +125,30 @@ void copyExclusively(const QString& from, const QString& to)
 
 } // namespace
 
+namespace {
+
+FlushObserver& flushObserver()
+{
+    static FlushObserver observer;
+    return observer;
+}
+
+void flushed(const QString& path)
+{
+    if (flushObserver())
+        flushObserver()(path);
+}
+
+} // namespace
+
+FlushObserver setFlushObserver(FlushObserver observer) { return std::exchange(flushObserver(), std::move(observer)); }
+
 void flushFile(const QString& path)
 {
     Descriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0 || ::fsync(fd.get()) != 0)
         throwErrno(QStringLiteral("cannot flush"), path);
+    flushed(path);
 }
 
 void flushFolder(const QString& folder)
@@ -121,6 +157,7 @@ void flushFolder(const QString& folder)
     // Some file systems refuse to flush a folder; the entry is then as safe as they make it.
     if (fd.get() < 0 || (::fsync(fd.get()) != 0 && errno != EINVAL && errno != EROFS))
         throwErrno(QStringLiteral("cannot flush the folder"), folder);
+    flushed(folder);
 }
 
 PendingFile::PendingFile(const QString& finalPath, Placing placing, Refusal refuse)
@@ -210,6 +247,20 @@ void PendingFile::undo()
     else
         QFile::remove(finalPath_);
     moved_ = false;
+}
+
+QStringList PendingFile::removeStraysBeside(const QString& finalPath)
+{
+    const QDir folder = QFileInfo(placeOf(finalPath)).absoluteDir();
+    QStringList removed;
+    for (const QString& name : folder.entryList({QStringLiteral("*.building-*")}, QDir::Files | QDir::Hidden)) {
+        const long pid = builderOf(name);
+        if (pid <= 0 || name.contains(QLatin1String(".before-")) || isRunning(pid))
+            continue;
+        if (QFile::remove(folder.filePath(name)))
+            removed << name;
+    }
+    return removed;
 }
 
 } // namespace talvern::db

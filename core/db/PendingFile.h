@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace talvern::db {
@@ -42,6 +43,11 @@ public:
     // is not brought back.
     void undo();
 
+    // Removes the passing files that runs killed on the way left in the folder where a file for
+    // finalPath is built: those of processes no longer running. Safety copies and files of running
+    // processes are left alone; a file that cannot be removed stays, as it did. Returns the removed names.
+    static QStringList removeStraysBeside(const QString& finalPath);
+
 private:
     void removeBuild();
     void refuseTaken() const;
@@ -57,5 +63,9 @@ private:
 void flushFile(const QString& path);
 // The folder's entries on disk (after a file was created, renamed or removed in it).
 void flushFolder(const QString& folder);
+// Told of each file and folder put on disk, after it is; what a power cut cannot take back is
+// known only from here. One for the whole process; returns the one it replaces.
+using FlushObserver = std::function<void(const QString& path)>;
+FlushObserver setFlushObserver(FlushObserver observer);
 
 } // namespace talvern::db

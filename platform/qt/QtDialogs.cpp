@@ -85,7 +85,9 @@ std::unique_ptr<QMessageBox> QtDialogs::buildMessageBox(const Message& message, 
     box->setText(shown);
     box->setTextFormat(Qt::PlainText);
     box->setIcon(qtIcon(message.icon));
-    const ButtonSet set = qtButtons(message.buttons);
+    ButtonSet set = qtButtons(message.buttons);
+    if (message.buttons == MessageButtons::YesNo && message.defaultNo)
+        set.defaultButton = QMessageBox::No;
     box->setStandardButtons(set.buttons);
     box->setDefaultButton(set.defaultButton);
     box->setEscapeButton(set.escapeButton);

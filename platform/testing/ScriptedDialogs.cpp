@@ -108,7 +108,7 @@ MessageAnswer ScriptedDialogs::ask(const Message& message)
         fail(QStringLiteral("message text differs:\n  expected \"%1\"\n  actual   \"%2\"").arg(s.message.text, message.text));
     else if (s.checkTitle && message.title != s.message.title)
         fail(QStringLiteral("message title: expected \"%1\", actual \"%2\"").arg(s.message.title, message.title));
-    else if (s.checkButtons && message.buttons != s.message.buttons)
+    else if (s.checkButtons && (message.buttons != s.message.buttons || message.defaultNo != s.message.defaultNo))
         fail(QStringLiteral("message buttons differ for \"%1\"").arg(message.text));
     else if (s.checkIcon && message.icon != s.message.icon)
         fail(QStringLiteral("message icon differs for \"%1\"").arg(message.text));

@@ -23,7 +23,9 @@
 // "new" (no file, in the data directory), "nofolder" (in a folder that does not exist), "unwritable" (in a
 // folder that takes no new file),
 // "MAIN" (the main database's name in capitals), "main/." (the main database through "./"),
-// "link" (a hard link to the main database), "gone" (no file), "" (a blank box).
+// "link" (a hard link to the main database), "symlink" (a symbolic link to it), "mdan",
+// "datn2025" and "datn2026" (backups of a DATN file holding rows of that year), "gone" (no file),
+// "" (a blank box).
 struct DatabaseFileFixture {
     YearFixture year;
     talvern::Kov1State state;
@@ -34,7 +36,10 @@ struct DatabaseFileFixture {
 
     explicit DatabaseFileFixture(talvern::DatabaseFileJob job)
     {
+        state.ProcessYear = 2026;
         state.MainDbPath = year.mainDb;
+        state.DataDbPath = year.datn;
+        state.MergedDbPath = year.mdan;
         state.AppDir = year.dir.path() + QLatin1Char('/');
         state.NewLine = QStringLiteral("\r\n");
         addSuppliers(year.mainDb, 3);
@@ -45,6 +50,14 @@ struct DatabaseFileFixture {
         QVERIFY(QFile::copy(year.mainDb, path("damaged")));
         damage(path("damaged"));
         QVERIFY(::link(QFile::encodeName(year.mainDb).constData(), QFile::encodeName(path("link")).constData()) == 0);
+        QVERIFY(QFile::link(year.mainDb, path("symlink")));
+        for (const int y : {2025, 2026}) {
+            const QString name = path(QStringLiteral("datn%1").arg(y));
+            QVERIFY(QFile::copy(year.datn, name));
+            YearFixture::sql(name, QStringLiteral("INSERT INTO KovData (VoucherNo, ProcessDate, SuppNo) VALUES ('R00001', %1, '1')")
+                                       .arg(y * 10000 + 615));
+            talvern::db::Connection::open(name).reset();
+        }
         letGo();
         open(job);
     }
@@ -70,6 +83,8 @@ struct DatabaseFileFixture {
             return year.mainDb;
         if (name == u"datn")
             return year.datn;
+        if (name == u"mdan")
+            return year.mdan;
         if (name == u"MAIN")
             return dir.filePath(QStringLiteral("KOV2026.DB"));
         if (name == u"main/.")
@@ -84,8 +99,16 @@ struct DatabaseFileFixture {
         static const QHash<QString, QString> files{{"backup", "June.Bck"}, {"text", "notes.txt"},
                                                    {"access", "Kov2019.Mdb"}, {"damaged", "Damaged.Bck"},
                                                    {"new", "July.Bck"},       {"link", "Kov-link.db"},
-                                                   {"gone", "Gone.db"}};
+                                                   {"symlink", "Kov-symlink.db"}, {"datn2025", "DATN2025.Bck"},
+                                                   {"datn2026", "DATN2026.Bck"},  {"gone", "Gone.db"}};
         return dir.filePath(files.value(name, name));
+    }
+
+    // Puts the files of the two names into the boxes.
+    void fillBoxes(const QString& sourceName, const QString& destinationName) const
+    {
+        source()->setText(path(sourceName));
+        destination()->setText(path(destinationName));
     }
 
     QLineEdit* box(const char* name) const { return form->findChild<QLineEdit*>(QLatin1String(name)); }
@@ -121,11 +144,19 @@ struct DatabaseFileFixture {
                 talvern::db::Connection::open(QDir(year.dir.path()).filePath(p)).reset();
     }
 
-    static int suppliers(const QString& path)
+    static int count(const QString& path, const QString& table)
     {
-        const int n = YearFixture::column(path, QStringLiteral("SELECT count(*) FROM Suppliers")).value(0).toInt();
+        const int n = YearFixture::column(path, QStringLiteral("SELECT count(*) FROM %1").arg(table)).value(0).toInt();
         talvern::db::Connection::open(path).reset();
         return n;
+    }
+    // The rows a copy must carry over: suppliers of a main file, vouchers of a transactions file.
+    static QString countedTable(const QString& path)
+    {
+        const talvern::db::DatabaseFileInfo info = talvern::db::inspectDatabaseFile(path);
+        if (!info.isOurs())
+            return {};
+        return info.kind == talvern::db::DatabaseKind::Main ? QStringLiteral("Suppliers") : QStringLiteral("KovData");
     }
     static void addSuppliers(const QString& path, int count)
     {

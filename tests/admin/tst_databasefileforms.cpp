@@ -1,5 +1,7 @@
 #include "DatabaseFileFixture.h"
 #include <QtTest>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace talvern;
 
@@ -15,6 +17,10 @@ const QString BlankDestination = QStringLiteral("Destination filename Should not
 const QString NotOurs = QStringLiteral("%S is not a database of this system");
 const QString Overwrite = QStringLiteral("?%D exists;  Over-Write it?");
 const QString Held = QStringLiteral("%D is open in this program and cannot be replaced");
+const QString YearFile = QStringLiteral("%D is one of the year's database files; only a restore replaces it");
+const QString InUse = QStringLiteral(" is in use by another program; close it and try again");
+// A question whose default button is No: "!" before the text.
+const QChar QuestionDefaultNo = u'!';
 
 void addColumns()
 {
@@ -50,6 +56,10 @@ private slots:
     void dialogOpensOnFocusAndClickOnly();
     void allPackNamesTaken();
     void packNameIsTheFirstFree();
+    void filesInUseByAnotherProgram_data();
+    void filesInUseByAnotherProgram();
+    void straysOfKilledRunsAreRemoved_data();
+    void straysOfKilledRunsAreRemoved();
 
 private:
     void runChecks(DatabaseFileJob job);
@@ -65,10 +75,17 @@ void TestDatabaseFileForms::backupChecks_data()
     QTest::newRow("same name in capitals") << "main" << "MAIN" << "" << false << same << "" << "" << false;
     QTest::newRow("same file through ./") << "main" << "main/." << "" << false << same << "" << "" << false;
     QTest::newRow("same file by a hard link") << "main" << "link" << "" << false << same << "" << "" << false;
+    QTest::newRow("same file by a symbolic link") << "main" << "symlink" << "" << false << same << "" << "" << false;
     QTest::newRow("missing source") << "gone" << "new" << "" << false
                                     << QStringList{"%S does not exist; Correct/Blank field to proceed"} << "source"
                                     << "" << false;
     QTest::newRow("text file source") << "text" << "new" << "" << false << QStringList{NotOurs} << "" << "" << false;
+    QTest::newRow("the year's DATN file") << "main" << "datn" << "Yes" << false << QStringList{YearFile} << "" << ""
+                                          << false;
+    QTest::newRow("the year's MDAN file") << "backup" << "mdan" << "Yes" << false << QStringList{YearFile} << ""
+                                          << "" << false;
+    QTest::newRow("the year's main file from a backup") << "backup" << "MAIN" << "Yes" << false
+                                                        << QStringList{YearFile} << "" << "" << false;
     QTest::newRow("Access file source") << "access" << "new" << "" << false << QStringList{NotOurs} << "" << ""
                                         << false;
     QTest::newRow("damaged source") << "damaged" << "backup" << "" << false << QStringList{NotOurs} << "" << ""
@@ -77,8 +94,12 @@ void TestDatabaseFileForms::backupChecks_data()
                                            << false;
     QTest::newRow("existing destination, No") << "main" << "backup" << "No" << false << QStringList{Overwrite} << ""
                                               << "" << false;
-    QTest::newRow("existing destination, Yes") << "main" << "backup" << "Yes" << false << QStringList{Overwrite}
-                                               << "" << "Database back-up Completed" << true;
+    QTest::newRow("existing destination, Yes")
+        << "main" << "backup" << "Yes" << false << QStringList{Overwrite} << ""
+        << "Database back-up Completed; the replaced file is kept as %D.before-backup-20260615-090000" << true;
+    QTest::newRow("existing file of no database, Yes") << "main" << "text" << "Yes" << false
+                                                       << QStringList{Overwrite} << "" << "Database back-up Completed"
+                                                       << true;
     QTest::newRow("new destination") << "main" << "new" << "" << false << QStringList{} << ""
                                      << "Database back-up Completed" << true;
     // Said in words before anything is written, not as the engine's error on a working name.
@@ -115,6 +136,17 @@ void TestDatabaseFileForms::restoreChecks_data()
     QTest::newRow("existing destination, Yes")
         << "backup" << "main" << "Yes" << false << QStringList{Overwrite} << ""
         << "Database Restore completed; the replaced file is kept as %D.before-restore-20260615-090000" << true;
+    const QString otherYear = QStringLiteral("!%S holds transactions of 2025, not of 2026; restore it over %D?");
+    QTest::newRow("DATN of another year, No") << "datn2025" << "datn" << "No" << false << QStringList{otherYear}
+                                              << "" << "" << false;
+    QTest::newRow("DATN of another year, Yes")
+        << "datn2025" << "datn" << "Yes" << false << QStringList{otherYear, Overwrite} << ""
+        << "Database Restore completed; the replaced file is kept as %D.before-restore-20260615-090000" << true;
+    QTest::newRow("DATN of another year over the MDAN file, No")
+        << "datn2025" << "mdan" << "No" << false << QStringList{otherYear} << "" << "" << false;
+    QTest::newRow("DATN of the same year")
+        << "datn2026" << "datn" << "Yes" << false << QStringList{Overwrite} << ""
+        << "Database Restore completed; the replaced file is kept as %D.before-restore-20260615-090000" << true;
     QTest::newRow("new destination") << "backup" << "new" << "" << false << QStringList{} << ""
                                      << "Database Restore completed" << true;
 }
@@ -136,8 +168,11 @@ void TestDatabaseFileForms::packChecks_data()
                                          << false;
     QTest::newRow("existing destination, No") << "main" << "backup" << "No" << false << QStringList{Overwrite} << ""
                                               << "" << false;
-    QTest::newRow("existing destination, Yes") << "main" << "backup" << "Yes" << false << QStringList{Overwrite}
-                                               << "" << "Database Packing Completed" << true;
+    QTest::newRow("existing destination, Yes")
+        << "main" << "backup" << "Yes" << false << QStringList{Overwrite} << ""
+        << "Database Packing Completed; the replaced file is kept as %D.before-pack-20260615-090000" << true;
+    QTest::newRow("the year's DATN file") << "main" << "datn" << "Yes" << false << QStringList{YearFile} << ""
+                                          << "" << false;
     QTest::newRow("new destination") << "main" << "new" << "" << false << QStringList{} << ""
                                      << "Database Packing Completed" << true;
 }
@@ -161,21 +196,19 @@ void TestDatabaseFileForms::runChecks(DatabaseFileJob job)
             .replace(QStringLiteral("%D"), dst)
             .replace(QStringLiteral("%F"), QFileInfo(dst).absolutePath());
     };
-    f.source()->setText(src);
-    f.destination()->setText(dst);
+    f.fillBoxes(source, destination);
     const bool inPlace = job == DatabaseFileJob::Pack && isSameFile(src, dst);
     const QString replacedPath = inPlace ? src : dst;
     const auto bytes = [](const QString& path) { return path.isEmpty() ? QByteArray() : YearFixture::bytes(path); };
     const QByteArray sourceBefore = bytes(src);
     const QByteArray destinationBefore = bytes(replacedPath);
-    const db::DatabaseFileInfo sourceInfo = db::inspectDatabaseFile(src);
-    const bool mainSource = sourceInfo.isOurs() && sourceInfo.kind == db::DatabaseKind::Main;
-    const int rows = mainSource ? DatabaseFileFixture::suppliers(src) : -1;
+    const QString counted = DatabaseFileFixture::countedTable(src);
+    const int rows = counted.isEmpty() ? -1 : DatabaseFileFixture::count(src, counted);
 
     for (const QString& m : messages) {
-        if (m.startsWith(Question))
+        if (m.startsWith(Question) || m.startsWith(QuestionDefaultNo))
             f.dialogs.expectMessage(Message{filled(m.mid(1)), QStringLiteral("Message Screen"), MessageButtons::YesNo,
-                                            MessageIcon::None},
+                                            MessageIcon::None, m.startsWith(QuestionDefaultNo)},
                                     answer == u"Yes" ? MessageAnswer::Yes : MessageAnswer::No);
         else if (m == u"unable to open database file")
             f.dialogs.expectMessageStartingWith(m);
@@ -213,10 +246,16 @@ void TestDatabaseFileForms::runChecks(DatabaseFileJob job)
         QCOMPARE(bytes(src), sourceBefore);
     QCOMPARE(bytes(replacedPath) != destinationBefore, replaced);
     if (replaced)
-        QCOMPARE(DatabaseFileFixture::suppliers(replacedPath), rows);
-    // A restore keeps the database it replaced, byte for byte.
-    if (line.contains(u"kept as"))
-        QCOMPARE(YearFixture::bytes(dst + QStringLiteral(".before-restore-20260615-090000")), destinationBefore);
+        QCOMPARE(DatabaseFileFixture::count(replacedPath, counted), rows);
+    // A database of this system that is replaced is kept, byte for byte; nothing else is.
+    const QString keptAs = QStringLiteral("kept as ");
+    const QStringList kept = QDir(f.year.dir.path()).entryList({QStringLiteral("*.before-*")});
+    if (line.contains(keptAs)) {
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(YearFixture::bytes(filled(line).mid(filled(line).indexOf(keptAs) + keptAs.size())), destinationBefore);
+    } else {
+        QCOMPARE(kept, QStringList());
+    }
     QCOMPARE(QDir(f.year.dir.path()).entryList({QStringLiteral("*.building-*"), QStringLiteral("PackPack.*")}),
              QStringList());
 }
@@ -428,33 +467,175 @@ void TestDatabaseFileForms::dialogOpensOnFocusAndClickOnly()
     QVERIFY(f.dialogs.allAnswered());
 }
 
+// Names held by runs under way (here folders, which no run removes) are passed over.
 void TestDatabaseFileForms::allPackNamesTaken()
 {
     DatabaseFileFixture f(DatabaseFileJob::Pack);
     const QDir dir(f.year.dir.path());
     for (int n = 1; n <= 999; ++n)
-        QVERIFY(DatabaseFileFixture::write(dir.filePath(QStringLiteral("PackPack.%1").arg(n)), "taken"));
+        QVERIFY(dir.mkdir(QStringLiteral("PackPack.%1").arg(n)));
     const QByteArray before = YearFixture::bytes(f.year.mainDb);
     f.dialogs.expectMessage(QStringLiteral("No free temporary name (PackPack.1 to PackPack.999)"));
     f.clickOk();
     QVERIFY(f.dialogs.allAnswered());
     QCOMPARE(f.line(), QStringLiteral("Database Packing Not Done"));
     QCOMPARE(YearFixture::bytes(f.year.mainDb), before);
-    QCOMPARE(YearFixture::bytes(dir.filePath(QStringLiteral("PackPack.999"))), QByteArray("taken"));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("PackPack.999"))).isDir());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("PackPack.1000"))));
 }
 
 void TestDatabaseFileForms::packNameIsTheFirstFree()
 {
     QTemporaryDir dir;
+    const auto named = [&](const char* name) { return QDir(dir.path()).filePath(QLatin1String(name)); };
     for (const char* taken : {"PackPack.1", "PackPack.2", "PackPack.4"})
-        QVERIFY(DatabaseFileFixture::write(QDir(dir.path()).filePath(QLatin1String(taken)), "taken"));
-    const QString name = reservePackName(dir.path());
-    QCOMPARE(name, QDir(dir.path()).filePath(QStringLiteral("PackPack.3")));
-    QCOMPARE(QFileInfo(name).size(), 0);
-    QCOMPARE(reservePackName(dir.path()), QDir(dir.path()).filePath(QStringLiteral("PackPack.5")));
-    QCOMPARE(reservePackName(dir.path(), 5), QString());
-    QCOMPARE(YearFixture::bytes(QDir(dir.path()).filePath(QStringLiteral("PackPack.4"))), QByteArray("taken"));
+        QVERIFY(DatabaseFileFixture::write(named(taken), "taken"));
+    const PackName third = reservePackName(dir.path());
+    QCOMPARE(third.path(), named("PackPack.3"));
+    QCOMPARE(QFileInfo(third.path()).size(), 0);
+    // The last name of the range is used too, and then none is left.
+    const PackName fifth = reservePackName(dir.path(), 5);
+    QCOMPARE(fifth.path(), named("PackPack.5"));
+    QCOMPARE(reservePackName(dir.path(), 5).path(), QString());
+    QCOMPARE(YearFixture::bytes(named("PackPack.4")), QByteArray("taken"));
+
+    // Names no run holds are a killed run's; the held ones and other names stay.
+    QVERIFY(DatabaseFileFixture::write(named("PackPack.1000"), "not a pack name"));
+    QVERIFY(DatabaseFileFixture::write(named("PackPack.01"), "not a pack name"));
+    QCOMPARE(removeStrayPackNames(dir.path()), (QStringList{"PackPack.1", "PackPack.2", "PackPack.4"}));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("PackPack.*")}, QDir::Files, QDir::Name),
+             (QStringList{"PackPack.01", "PackPack.1000", "PackPack.3", "PackPack.5"}));
+}
+
+void TestDatabaseFileForms::filesInUseByAnotherProgram_data()
+{
+    QTest::addColumn<DatabaseFileJob>("job");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("hold");   // how the other program holds it
+    QTest::addColumn<QString>("held");   // which of the two it holds
+    QTest::addColumn<QString>("line");   // empty: refused, as in use, with nothing changed
+    const auto backup = DatabaseFileJob::Backup;
+    const auto restore = DatabaseFileJob::Restore;
+    const auto pack = DatabaseFileJob::Pack;
+    QTest::newRow("backup, source under an exclusive lock") << backup << "main" << "new" << "exclusive" << "source" << "";
+    QTest::newRow("backup, source being read") << backup << "main" << "new" << "read" << "source"
+                                               << "Database back-up Completed";
+    QTest::newRow("backup, source being written") << backup << "main" << "new" << "write" << "source"
+                                                  << "Database back-up Completed";
+    QTest::newRow("backup, destination open") << backup << "main" << "backup" << "open" << "destination" << "";
+    QTest::newRow("restore, destination open") << restore << "backup" << "main" << "open" << "destination" << "";
+    QTest::newRow("restore, destination being read") << restore << "backup" << "main" << "read" << "destination"
+                                                     << "";
+    QTest::newRow("restore, source under an exclusive lock") << restore << "backup" << "main" << "exclusive"
+                                                             << "source" << "";
+    QTest::newRow("pack in place, source open") << pack << "main" << "main" << "open" << "source" << "";
+    QTest::newRow("pack in place, source being read") << pack << "main" << "main" << "read" << "source" << "";
+    QTest::newRow("pack in place, source being written") << pack << "main" << "main" << "write" << "source" << "";
+    QTest::newRow("pack to another file, destination open") << pack << "main" << "backup" << "open"
+                                                            << "destination" << "";
+    QTest::newRow("pack to another file, source under an exclusive lock")
+        << pack << "main" << "new" << "exclusive" << "source" << "";
+}
+
+// A file another program holds is named, and nothing is asked or changed; a source another
+// program only reads or writes can still be copied, as of its last commit.
+void TestDatabaseFileForms::filesInUseByAnotherProgram()
+{
+    QFETCH(DatabaseFileJob, job);
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QString, hold);
+    QFETCH(QString, held);
+    QFETCH(QString, line);
+    DatabaseFileFixture f(job);
+    const QString src = f.path(source);
+    const QString dst = f.path(destination);
+    const QString heldPath = held == u"source" ? src : dst;
+    f.fillBoxes(source, destination);
+    const QByteArray sourceBefore = YearFixture::bytes(src);
+    const QByteArray destinationBefore = QFile::exists(dst) ? YearFixture::bytes(dst) : QByteArray();
+
+    QProcess other;
+    other.start(QStringLiteral(FILEHOLDER_CHILD), {hold, heldPath});
+    QVERIFY(other.waitForStarted());
+    QVERIFY(other.waitForReadyRead(10000));
+    QCOMPARE(other.readAllStandardOutput(), QByteArray("held\n"));
+    if (line.isEmpty())
+        f.dialogs.expectMessage(heldPath + InUse);
+    f.clickOk();
+    other.kill();
+    QVERIFY(other.waitForFinished());
+
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(f.line(), line);
+    f.letGo();
+    QCOMPARE(YearFixture::bytes(src), sourceBefore);
+    if (line.isEmpty())
+        QCOMPARE(QFile::exists(dst) ? YearFixture::bytes(dst) : QByteArray(), destinationBefore);
+    QCOMPARE(QDir(f.year.dir.path()).entryList({QStringLiteral("*.building-*"), QStringLiteral("PackPack.*"),
+                                                QStringLiteral("*.before-*")}),
+             QStringList());
+}
+
+void TestDatabaseFileForms::straysOfKilledRunsAreRemoved_data()
+{
+    QTest::addColumn<DatabaseFileJob>("job");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QStringList>("left");  // of the strays and safety copies below, what stays
+    const QStringList safe{"Kov2026.db.before-restore-20260101-000000", "Kov2026.db.building-%L", "PackPack.1"};
+    QTest::newRow("backup") << DatabaseFileJob::Backup << "main" << "backup" << (safe + QStringList{"PackPack.7"});
+    QTest::newRow("restore") << DatabaseFileJob::Restore << "backup" << "main" << (safe + QStringList{"PackPack.7"});
+    QTest::newRow("pack in place") << DatabaseFileJob::Pack << "main" << "main" << safe;
+    QTest::newRow("pack to another file") << DatabaseFileJob::Pack << "main" << "backup" << safe;
+}
+
+// Files a killed run left under its passing names go at the next start of the task on the folder;
+// the safety copies, the files of running processes and a name a pack under way holds stay.
+void TestDatabaseFileForms::straysOfKilledRunsAreRemoved()
+{
+    QFETCH(DatabaseFileJob, job);
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QStringList, left);
+    DatabaseFileFixture f(job);
+    const QDir dir(f.year.dir.path());
+    // A process that has ended, and one that runs (the one that started these tests).
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    QVERIFY(ended > 0 && ::waitpid(ended, nullptr, 0) == ended);
+    const QString endedPid = QString::number(ended);
+    const QString runningPid = QString::number(::getppid());
+    for (const QString& name : {QStringLiteral("June.Bck.building-%E"), QStringLiteral("June.Bck.building-%E-journal"),
+                                QStringLiteral("Kov2026.db.building-%E"), QStringLiteral("Kov2026.db.building-%L"),
+                                QStringLiteral("Kov2026.db.before-restore-20260101-000000"),
+                                QStringLiteral("PackPack.7")})
+        QVERIFY(DatabaseFileFixture::write(dir.filePath(QString(name).replace(QStringLiteral("%E"), endedPid)
+                                                            .replace(QStringLiteral("%L"), runningPid)),
+                                           "left over"));
+    const PackName underWay = reservePackName(dir.path());
+    QCOMPARE(underWay.path(), dir.filePath(QStringLiteral("PackPack.1")));
+
+    f.fillBoxes(source, destination);
+    if (!isSameFile(f.path(source), f.path(destination)))
+        f.dialogs.expectMessage(Message{f.path(destination) + QStringLiteral(" exists;  Over-Write it?"),
+                                        QStringLiteral("Message Screen"), MessageButtons::YesNo, MessageIcon::None},
+                                MessageAnswer::Yes);
+    f.clickOk();
+    QVERIFY(f.dialogs.allAnswered());
+    QVERIFY2(f.line().contains(QStringLiteral("ompleted")), qPrintable(f.line()));
+
+    QStringList expected;
+    for (const QString& name : left)
+        expected << QString(name).replace(QStringLiteral("%L"), runningPid);
+    QStringList found = dir.entryList({QStringLiteral("*.building-*"), QStringLiteral("PackPack.*"),
+                                       QStringLiteral("*.before-restore-20260101-*")},
+                                      QDir::Files);
+    expected.sort();
+    found.sort();
+    QCOMPARE(found, expected);
 }
 
 QTEST_MAIN(TestDatabaseFileForms)

@@ -6,7 +6,11 @@
 #include <QDir>
 #include <QProcess>
 #include <QTest>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
 
 using namespace talvern::db;
 using State = DatabaseFileInfo::State;
@@ -351,6 +355,116 @@ private slots:
                          || name.endsWith(QLatin1String(".hlp")),
                      qPrintable(name));
         QCOMPARE(inspectDatabaseFile(destination, false).state, State::Ours);
+
+        // The next start of a copy on the folder removes what the killed one left.
+        QVERIFY(!PendingFile::removeStraysBeside(destination).isEmpty());
+        QCOMPARE(leftovers(year.dir.path()), QStringList());
+        QCOMPARE(YearFixture::bytes(destination), destinationBefore);
+    }
+
+    // A destination that does not open as a database is replaced like any other file.
+    void damagedDestinationIsReplaced()
+    {
+        YearFixture year;
+        addSuppliers(year.mainDb, 0, 3);
+        const QString backup = QDir(year.dir.path()).filePath(QStringLiteral("June.Bck"));
+        QVERIFY(QFile::copy(year.mainDb, backup));
+        letGo(year.mainDb);
+        {
+            // An impossible page size in the header: the engine calls it no database.
+            QFile f(backup);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(16));
+            QVERIFY(f.write(QByteArray("\x00\x03", 2)) == 2);
+        }
+        backupDatabase(year.mainDb, backup);
+        QCOMPARE(supplierCount(backup), 3);
+        QCOMPARE(leftovers(year.dir.path()), QStringList());
+    }
+
+    // The new file is on disk before it takes the destination's name, and the folder's entry after.
+    void newFileIsOnDiskBeforeItIsRenamed()
+    {
+        YearFixture year;
+        const QString backup = QDir(year.dir.path()).filePath(QStringLiteral("June.Bck"));
+        QStringList flushed;
+        QStringList flushedBeforeReplace;
+        const FlushObserver before = setFlushObserver([&](const QString& path) { flushed << path; });
+        CopySteps steps;
+        steps.beforeReplace = [&] { flushedBeforeReplace = flushed; };
+        backupDatabase(year.mainDb, backup, steps);
+        setFlushObserver(before);
+        const QString building = QFileInfo(backup).canonicalFilePath() + QStringLiteral(".building-%1").arg(::getpid());
+        QCOMPARE(flushedBeforeReplace, QStringList{building});
+        QCOMPARE(flushed, (QStringList{building, QFileInfo(backup).canonicalPath()}));
+    }
+
+    // A copy whose steps meet a lock on the new file until it gives up fails, and the destination
+    // stays: were it taken as finished, the empty new file would replace it once the lock went.
+    void copyStepThatStaysBusyFails()
+    {
+        YearFixture year;
+        addSuppliers(year.mainDb, 0, 3);
+        const QString backup = QDir(year.dir.path()).filePath(QStringLiteral("June.Bck"));
+        backupDatabase(year.mainDb, backup);
+        letGo(backup);
+        const QByteArray before = YearFixture::bytes(backup);
+        const QString building = QFileInfo(backup).canonicalFilePath() + QStringLiteral(".building-%1").arg(::getpid());
+        sqlite3* holder = nullptr;
+        std::jthread letGoLater;
+        CopySteps steps;
+        steps.progress = [&](qint64 done, qint64) {
+            if (done != 0 || holder)
+                return;
+            QCOMPARE(sqlite3_open(QFile::encodeName(building).constData(), &holder), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+            letGoLater = std::jthread([&holder] {
+                std::this_thread::sleep_for(std::chrono::seconds(5));
+                sqlite3_close(holder);
+            });
+        };
+        QVERIFY(throwsDbError([&] { backupDatabase(year.mainDb, backup, steps); }, SQLITE_BUSY,
+                              QStringLiteral("locked")));
+        QVERIFY(letGoLater.joinable());
+        letGoLater.join();
+        QCOMPARE(YearFixture::bytes(backup), before);
+        QCOMPARE(leftovers(year.dir.path()), QStringList());
+    }
+
+    void yearsOfRowsAreRead_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::newRow("no rows") << QStringList{} << 0 << 0;
+        QTest::newRow("vouchers of one year")
+            << QStringList{"V 20250115 1", "V 20251231 1"} << 2025 << 2025;
+        QTest::newRow("vouchers of two runs and years")
+            << QStringList{"V 20251201 1", "V 20260105 3", "V 20250301 2"} << 2025 << 2026;
+        QTest::newRow("trial balance only") << QStringList{"T 2024121", "T 2024011"} << 2024 << 2024;
+        QTest::newRow("trial balance before the vouchers")
+            << QStringList{"T 2023121", "V 20260601 1"} << 2023 << 2026;
+    }
+    void yearsOfRowsAreRead()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        YearFixture year;
+        for (const QString& row : rows) {
+            const QStringList part = row.split(QLatin1Char(' '));
+            if (part[0] == u"V")
+                YearFixture::sql(year.datn, QStringLiteral("INSERT INTO KovData (ProcessDate, SuppNo) VALUES (?, ?)"),
+                                 {Value(part[1].toLongLong()), Value(part[2])});
+            else
+                YearFixture::sql(year.datn, QStringLiteral("INSERT INTO TriaBalance (ProcessDate_T) VALUES (?)"),
+                                 {Value(part[1].toLongLong())});
+        }
+        letGo(year.datn);
+        const RowYears years = yearsOfRows(year.datn);
+        QCOMPARE(years.first, first);
+        QCOMPARE(years.last, last);
+        QCOMPARE(years.any(), first != 0);
     }
 };
 
