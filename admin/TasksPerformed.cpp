@@ -52,7 +52,9 @@ std::vector<UserRow> usersWithCodes(db::Connection& connection, const QString& s
     std::stable_sort(rows.begin(), rows.end(), [sortByName](const UserRow& a, const UserRow& b) {
         if (!sortByName)
             return a.code < b.code;
-        return a.surname != b.surname ? a.surname < b.surname : a.othernames < b.othernames;
+        // As the User box lists them: letter case aside.
+        const int bySurname = a.surname.compare(b.surname, Qt::CaseInsensitive);
+        return bySurname != 0 ? bySurname < 0 : a.othernames.compare(b.othernames, Qt::CaseInsensitive) < 0;
     });
     return rows;
 }
@@ -104,7 +106,7 @@ std::vector<TasksPerformed::ReportedUser> TasksPerformed::users(const QString& m
 QString TasksPerformed::auditRowsSql(const QString& quotedSchema)
 {
     return QStringLiteral("SELECT TaskCode_At, StartDate_At, FinishDate_At, StartTime_At, FinishTime_At FROM %1.Audit "
-                          "WHERE UserCode_At = ? AND StartDate_At BETWEEN ? AND ? ORDER BY StartDate_At")
+                          "WHERE UserCode_At = ? AND StartDate_At BETWEEN ? AND ? ORDER BY StartDate_At, StartTime_At, rowid")
         .arg(quotedSchema);
 }
 

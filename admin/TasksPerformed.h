@@ -44,7 +44,8 @@ public:
     static std::vector<ReportedUser> users(const QString& mainDbPath, const Selection& selection);
 
     // What a run hands its output: a user's name before the first of that user's rows (users
-    // without rows in the period are passed over), then the rows by start date.
+    // without rows in the period are passed over), then the rows in the order the tasks were done:
+    // by start date and time, then as they were written.
     class Sink {
     public:
         virtual ~Sink() = default;

@@ -121,7 +121,8 @@ bool UserMaintenance::checksPass(UserEntry& entry)
         fail(state_, entry, QStringLiteral("Other name should not be blank"), UserBox::Othernames);
     if (entry.accessCode.isEmpty())
         fail(state_, entry, QStringLiteral("Access Code should not be blank"), UserBox::AccessCode);
-    else if (!entry.accessCode.at(0).isDigit() || entry.accessCode.at(0).digitValue() > 9)
+    // Only 0 to 9: the login reads the level as one of those, so any other digit would lock the user out.
+    else if (entry.accessCode.at(0) < QLatin1Char('0') || entry.accessCode.at(0) > QLatin1Char('9'))
         fail(state_, entry, QStringLiteral("Access Code should be a digit 0 to 9"), UserBox::AccessCode);
     // A user being changed keeps his password unless a new one is typed.
     if (entry.password.isEmpty() && mode == 1)

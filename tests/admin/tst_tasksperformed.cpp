@@ -98,6 +98,42 @@ private slots:
                  (QStringList{"user Root, Ada", "Audit Trail|15/06/2026 - 15/06/2026|09:00:00 - 09:05:00"}));
     }
 
+    // A day's tasks in the order they were done, whatever their codes; two begun in the same
+    // second in the order they were written.
+    void oneDaysTasksInTheOrderDone()
+    {
+        AuditFixture f;
+        f.addAudit("001", "050", 20260601, 20260601, "11:00:00", "11:05:00");
+        f.addAudit("001", "050", 20260601, 20260601, "09:00:00", "09:05:00");
+        f.addAudit("001", "040", 20260601, 20260601, "10:00:00", "10:05:00");
+        f.addAudit("001", "050", 20260601, 20260601, "12:00:00", "12:01:00");
+        f.addAudit("001", "040", 20260601, 20260601, "12:00:00", "12:02:00");
+        f.addAudit("001", "040", 20260531, 20260531, "13:00:00", "13:05:00");
+        QCOMPARE(runOf(f, "Okafor, Ada - 001", 20260501, 20260630),
+                 (QStringList{"user Okafor, Ada", "Define Users|31/05/2026 - 31/05/2026|13:00:00 - 13:05:00",
+                              "Audit Trail|01/06/2026 - 01/06/2026|09:00:00 - 09:05:00",
+                              "Define Users|01/06/2026 - 01/06/2026|10:00:00 - 10:05:00",
+                              "Audit Trail|01/06/2026 - 01/06/2026|11:00:00 - 11:05:00",
+                              "Audit Trail|01/06/2026 - 01/06/2026|12:00:00 - 12:01:00",
+                              "Define Users|01/06/2026 - 01/06/2026|12:00:00 - 12:02:00"}));
+    }
+
+    // Sorted by name as the User box sorts them: letter case aside.
+    void usersByNameRegardlessOfCase()
+    {
+        AuditFixture f;
+        f.addUser("004", "de Souza", "2");
+        f.addUser("005", "okafor", "2");
+        f.files.execute(QStringLiteral("UPDATE Users SET Othernames_U = 'ada' WHERE UserCode_U = '005'"));
+        f.files.execute(QStringLiteral("UPDATE Users SET Othernames_U = 'Bola' WHERE UserCode_U = '001'"));
+        QStringList names;
+        for (const TasksPerformed::ReportedUser& user :
+             TasksPerformed::users(f.files.mainDb(), {"All Users      ", true, 20260601, 20260630}))
+            names << user.name;
+        QCOMPARE(names, (QStringList{"Adeyemi, Ada", "Bamidele, Ada", "de Souza, Ada", "okafor, ada", "Okafor, Bola",
+                                     "SYSTEM LOGIN"}));
+    }
+
     // Every row brings two dates not seen before, so the run's store of date texts grows throughout.
     void manyDistinctDatesAreWrittenRight()
     {
@@ -144,7 +180,8 @@ private slots:
     }
 
     // A main file whose audit index holds only the user and the start date is brought up to date at
-    // the run's opening, once, and the run then reads the index alone, in date order, with no sort.
+    // the run's opening, once, and the run then reads the index alone, in date order, sorting only
+    // each day's rows by their time.
     void earlierAuditIndexUpgradedAndReadAlone()
     {
         AuditFixture f;
@@ -169,8 +206,9 @@ private slots:
         QStringList details;
         while (plan->step())
             details << plan->columnText(3);
-        QCOMPARE(details, QStringList{"SEARCH main.Audit USING COVERING INDEX Audit_UserDate "
-                                      "(UserCode_At=? AND StartDate_At>? AND StartDate_At<?)"});
+        QCOMPARE(details, (QStringList{"SEARCH main.Audit USING COVERING INDEX Audit_UserDate "
+                                       "(UserCode_At=? AND StartDate_At>? AND StartDate_At<?)",
+                                       "USE TEMP B-TREE FOR RIGHT PART OF ORDER BY"}));
     }
 
     void aStoppedRunEndsAtOnce()

@@ -113,6 +113,10 @@ private slots:
                                            << "Othernames";
         QTest::newRow("access code a letter") << "Eze" << "Ngozi" << "x" << "start9x"
                                               << "Access Code should be a digit 0 to 9\r\n" << "AccessCode";
+        QTest::newRow("access code an Arabic-Indic three") << "Eze" << "Ngozi" << QStringLiteral("\u0663") << "start9x"
+                                                           << "Access Code should be a digit 0 to 9\r\n" << "AccessCode";
+        QTest::newRow("access code a full-width five") << "Eze" << "Ngozi" << QStringLiteral("\uff15") << "start9x"
+                                                       << "Access Code should be a digit 0 to 9\r\n" << "AccessCode";
         QTest::newRow("password blank on add") << "Eze" << "Ngozi" << "1" << "" << "Password should not be blank\r\n"
                                                << "Password";
         QTest::newRow("blanks are not empty") << " " << " " << "1" << "start9x" << "" << "";
