@@ -45,6 +45,14 @@ QString EditLoad::missingFilesText(const QStringList& operators)
     return QStringLiteral("No card file found for: ") + operators.join(QStringLiteral(", "));
 }
 
+QString EditLoad::storedCardsText(const QList<std::pair<QString, int>>& stored)
+{
+    QStringList parts;
+    for (const auto& [entry, cards] : stored)
+        parts << entry + QLatin1Char(' ') + QString::number(cards);
+    return QStringLiteral("Cards stored: ") + parts.join(QStringLiteral(", "));
+}
+
 void EditLoad::CloseReportDisplay()
 {
     if (layout_)
@@ -79,9 +87,16 @@ QString RunDoneText(const EditRunOutcome& outcome)
             .arg(outcome.ReachedEnd ? QStringLiteral("ended") : QStringLiteral("stopped before its end"), read)
             .arg(outcome.ValidCards)
             .arg(rejected);
-    if (!outcome.ReachedEnd)
+    // A load run whose printing the End Page ended goes on storing: what counts is that its rows were kept.
+    if (!outcome.LoadFinished)
         return QStringLiteral("Load run stopped before its end: nothing stored; %1, %2").arg(read, rejected);
-    return QStringLiteral("Load run ended: %1, %2 stored, %3").arg(read).arg(outcome.ValidCards).arg(rejected);
+    std::int64_t stored = 0;
+    for (const auto& [entry, count] : outcome.StoredCards)
+        stored += count;
+    const QString keptOut = stored < outcome.ValidCards
+                                ? QStringLiteral(", %1 not stored again").arg(outcome.ValidCards - stored)
+                                : QString();
+    return QStringLiteral("Load run ended: %1, %2 stored%3, %4").arg(read).arg(stored).arg(keptOut, rejected);
 }
 
 EditRunOutcome EditLoad::run(const EditRunChoices& choices)
@@ -99,6 +114,8 @@ EditRunOutcome EditLoad::run(const EditRunChoices& choices)
     QStringList status{RunDoneText(outcome)};
     if (!outcome.MissingOperators.isEmpty())
         status << missingFilesText(outcome.MissingOperators);
+    if (!outcome.StoredCards.isEmpty())
+        status << storedCardsText(outcome.StoredCards);
     if (layout_ && !display_)
         status << layout_->SavedFileNote();
     status.removeAll(QString());
@@ -153,6 +170,7 @@ void EditLoad::runSteps(const EditRunChoices& choices, EditRunOutcome& outcome)
             layout_->EndReport();
             return;
         }
+        QList<std::pair<QString, int>> stored;
         for (const OperatorCardFiles::Operator& op : files.operators()) {
             OperatorIndex = op.OperatorIndex;
             CardFilePath = op.CardFilePath;
@@ -165,16 +183,21 @@ void EditLoad::runSteps(const EditRunChoices& choices, EditRunOutcome& outcome)
                 continue;
             readCardFile(CardFilePath);
             ++outcome.FilesRead;
+            storedCards_ = 0;
             if (!processOperator(op.Entry))
                 return;
+            stored.append({op.Entry.trimmed(), storedCards_});
         }
         cards_.clear();
         if (!Batches->finish())
             return;
         if (!outputEnded_)
             layout_->EndReport();
-        if (loadRun_)
+        if (loadRun_) {
             writer_->finishLoadRun();
+            outcome.StoredCards = stored;
+            outcome.LoadFinished = true;
+        }
         outcome.ReachedEnd = !outputEnded_;
     } catch (...) {
         cards_.clear();
@@ -339,8 +362,8 @@ bool EditLoad::BatchSummary(const std::string& batch, const BatchTotals& t, bool
 bool EditLoad::AfterValidation()
 {
     if (Errors.valid()) {
-        if (loadRun_)
-            writer_->WriteValidCard(CardBuffer, DataType, currentLocNo(), state_.OperatorInitials);
+        if (loadRun_ && writer_->WriteValidCard(CardBuffer, DataType, currentLocNo(), state_.OperatorInitials))
+            ++storedCards_;
         BatchTotals& totals = Batches->totals();
         totals.BatchTotal += EditRunLines::SignedBatchAmount(CardBuffer, DataType);
         ++totals.ValidCount;

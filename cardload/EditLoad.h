@@ -7,6 +7,7 @@
 #include "core/BreakChain.h"
 #include "core/db/Currency.h"
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
@@ -33,13 +34,18 @@ struct EditRunOutcome {
     QStringList MissingOperators;     // selected operators without a card file, as listed
     QStringList SkippedOperators;     // operators passed over, each with the reason
     int FilesRead = 0;                // card files opened (each at most once per run)
-    std::int64_t ValidCards = 0;      // cards that passed validation (stored, in a load run that ended)
+    std::int64_t ValidCards = 0;      // cards that passed validation
     std::int64_t RejectedCards = 0;
     bool LoadRun = false;
+    // The cards a finished load run stored, per operator read (as listed), in the order read; empty
+    // when the load run stopped before its end and stored nothing.
+    QList<std::pair<QString, int>> StoredCards;
+    bool LoadFinished = false;        // the load run's rows were made permanent
 };
 
 // What a run did, for the status line once it ends: "Load run ended: 12 cards read, 10 stored,
-// 2 rejected". A load run that stopped before its end stored nothing.
+// 2 rejected". A load run that stopped before its end stored nothing; one that ended may keep valid
+// cards out (those the month held already and the person chose not to store again).
 QString RunDoneText(const EditRunOutcome& outcome);
 
 // The edit run of the operators' card files (and, through a LoadRunWriter, the load run): every
@@ -66,6 +72,8 @@ public:
 
     // The status line's text when selected operators had no card file.
     static QString missingFilesText(const QStringList& operators);
+    // The status line's text at the end of a load run: the cards stored per operator.
+    static QString storedCardsText(const QList<std::pair<QString, int>>& stored);
 
 private:
     struct HeldCard {
@@ -116,6 +124,7 @@ private:
     EditRunControls& controls_;
     const Clock& clock_;
     LoadRunWriter* writer_ = nullptr;
+    int storedCards_ = 0;  // of the operator being read
     std::unique_ptr<ReportPageLayout> layout_;
     std::optional<ReferenceCodes> codes_;
     std::unique_ptr<CardValidator> validator_;

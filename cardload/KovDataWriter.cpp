@@ -3,6 +3,7 @@
 #include "Latin1Text.h"
 #include "LoadRunMonth.h"
 #include "MergedChart.h"
+#include "OperatorCardFiles.h"
 #include "VoucherRecord.h"
 #include "core/Kov1State.h"
 #include "core/db/Connection.h"
@@ -15,7 +16,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QtDebug>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace talvern {
@@ -158,6 +161,8 @@ struct KovDataWriter::Run {
     // Cash-type cards (R, P, J, S) and stores issues assign different fields.
     RowKind cash, issue;
     std::string userCode, suppNo;
+    // Operators' data types (initials and letter) whose cards this run does not store.
+    std::set<std::pair<std::string, std::string>> keptOut;
     // Accepted cards not yet written, all of one kind, in card order, with their merged codes.
     std::vector<VoucherRecord> pending;
     std::vector<std::string> pendingMerged;
@@ -293,27 +298,68 @@ bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
     prepare(run->issue, true);
     run->pending.reserve(BatchRows);
     run->pendingMerged.reserve(BatchRows);
-    run->userCode = latin1Bytes(state_.CurrentUserCode);
-    run->suppNo = latin1Bytes(month->SuppNo);
     run_ = std::move(run);
+    if (!choices.InitialiseMonth)
+        askAboutStoredCards(choices, *month);
+    run_->userCode = latin1Bytes(state_.CurrentUserCode);
+    run_->suppNo = latin1Bytes(month->SuppNo);
     return true;
 }
 
-void KovDataWriter::WriteValidCard(const VoucherCard& CardBuffer, CardDataType dataType, const QString& LocNo,
+void KovDataWriter::askAboutStoredCards(const EditRunChoices& choices, const LoadRunMonth& month)
+{
+    // Each operator's rows of each data type in the run's month, counted in one pass over the month.
+    std::map<std::pair<QString, QString>, qint64> stored;
+    const auto counts = run_->connection->prepare(
+        QStringLiteral("SELECT DataEntry, DataType, count(*) FROM %1 WHERE SuppNo = ? AND ProcessDate / 100 = ?"
+                       " AND ProcessDate BETWEEN ? AND ? GROUP BY DataEntry, DataType")
+            .arg(kovDataTable(QStringLiteral("main"))));
+    counts->bindAll({month.SuppNo, month.FirstKey / 100, month.FirstKey, month.LastKey});
+    while (counts->step())
+        stored[{counts->columnText(0), counts->columnText(1)}] = counts->columnInt64(2);
+    if (stored.empty())
+        return;
+    const OperatorCardFiles files(state_, choices.List1, choices.SelectedOperators);
+    for (const OperatorCardFiles::Operator& op : files.operators()) {
+        if (!QFileInfo(op.CardFilePath).isFile())
+            continue;
+        for (int index : choices.SelectedDataTypes) {
+            if (index < 0 || index >= int(std::size(AllCardDataTypes)))
+                continue;
+            const QString letter = latin1Text(dataTypeLetter(AllCardDataTypes[index]));
+            const auto found = stored.find({op.OperatorInitials, letter});
+            if (letter.isEmpty() || found == stored.end())
+                continue;
+            Message question{QStringLiteral("The month already holds %1 row(s) of data type %2 entered by %3 (run %4)."
+                                            "\r\nStore this operator's cards of that data type a second time?")
+                                 .arg(found->second)
+                                 .arg(EditRunChoices::DataTypeEntries.at(index), op.Entry.trimmed(), month.SuppNo),
+                             QStringLiteral("Load Confirmation"), MessageButtons::YesNo, MessageIcon::Question};
+            question.defaultNo = true;
+            if (dialogs_.ask(question) != MessageAnswer::Yes)
+                run_->keptOut.insert({latin1Bytes(op.OperatorInitials), latin1Bytes(letter)});
+        }
+    }
+}
+
+bool KovDataWriter::WriteValidCard(const VoucherCard& CardBuffer, CardDataType dataType, const QString& LocNo,
                                    const QString& DataEntry)
 {
     if (!run_)
         throw std::logic_error("WriteValidCard outside a load run");
     const std::string locNo = latin1Bytes(LocNo);
     const std::string dataEntry = latin1Bytes(DataEntry);
+    if (!run_->keptOut.empty() && run_->keptOut.count({dataEntry, std::string(dataTypeLetter(dataType))}))
+        return false;
     try {
         std::optional<VoucherRecord> record =
             VoucherRecord::ofCard(CardBuffer, dataType, {locNo, dataEntry, run_->userCode, run_->suppNo});
         if (!record)
-            return;
+            return false;
         std::string merged = MergedChart::map(record->ChartCd);
         run_->add(std::move(*record), std::move(merged),
                   dataType == CardDataType::StoresIssue ? run_->issue : run_->cash);
+        return true;
     } catch (...) {
         abandonLoadRun();  // a card that cannot be stored ends the run with both files as they were
         throw;

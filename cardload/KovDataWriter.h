@@ -7,6 +7,7 @@ namespace talvern {
 
 class Dialogs;
 struct Kov1State;
+struct LoadRunMonth;
 
 namespace db {
 class Connection;
@@ -28,8 +29,11 @@ public:
     // Checks that the main, DATN and MDAN files exist and can be written (a message and false
     // when not, with nothing changed), starts the run's transaction and, when Check2 is ticked,
     // clears the run's unprocessed rows of the month for each selected data type in both files.
+    // When it is not, an operator whose cards of a data type the month already holds from this
+    // run is asked about first (default No): No keeps that operator's cards of that type out of
+    // the files, so that one wrong answer never doubles the month.
     bool InitLoadRun(const EditRunChoices& choices) override;
-    void WriteValidCard(const VoucherCard& CardBuffer, CardDataType dataType, const QString& LocNo,
+    bool WriteValidCard(const VoucherCard& CardBuffer, CardDataType dataType, const QString& LocNo,
                         const QString& DataEntry) override;
     void finishLoadRun() override;
     // Undoes the run now: nothing it cleared or wrote stays. A no-op when no run is open.
@@ -42,6 +46,8 @@ public:
 private:
     struct Run;
     bool filesUsable();
+    // Asks about each selected operator's data type the month already holds; No keeps it out.
+    void askAboutStoredCards(const EditRunChoices& choices, const LoadRunMonth& month);
     void endRun(bool commit);
 
     const Kov1State& state_;

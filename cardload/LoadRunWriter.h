@@ -18,8 +18,9 @@ public:
     // and before the first card is read. False ends the run before any card.
     virtual bool InitLoadRun(const EditRunChoices& choices) = 0;
     // Each valid card, in the order the run meets it. `LocNo` is the card locator printed on the
-    // report (RecPos); `DataEntry` the operator's initials.
-    virtual void WriteValidCard(const VoucherCard& CardBuffer, CardDataType dataType, const QString& LocNo,
+    // report (RecPos); `DataEntry` the operator's initials. True when the card is stored; false
+    // when the run keeps it out (an operator's data type not to be stored a second time).
+    virtual bool WriteValidCard(const VoucherCard& CardBuffer, CardDataType dataType, const QString& LocNo,
                                 const QString& DataEntry) = 0;
     // After the last card and the last summary: what was written becomes permanent. Not called when
     // the run is abandoned by an error (the writer then leaves the databases as they were).

@@ -15,11 +15,12 @@ public:
         events << QStringLiteral("init %1").arg(choices.InitialiseMonth ? "month" : "keep");
         return initAnswer;
     }
-    void WriteValidCard(const VoucherCard& card, CardDataType type, const QString& locNo, const QString& dataEntry) override
+    bool WriteValidCard(const VoucherCard& card, CardDataType type, const QString& locNo, const QString& dataEntry) override
     {
         events << QStringLiteral("write %1 %2 %3 %4")
                       .arg(dataTypeIndex(type))
                       .arg(locNo, dataEntry, card.toQString().left(5));
+        return true;
     }
     void finishLoadRun() override { events << QStringLiteral("finish"); }
 
@@ -110,14 +111,20 @@ private slots:
         QTest::addColumn<bool>("reachedEnd");
         QTest::addColumn<int>("valid");
         QTest::addColumn<int>("rejected");
+        QTest::addColumn<int>("stored");  // by a load run that kept its rows; -1: it stopped and kept none
         QTest::addColumn<QString>("text");
-        QTest::newRow("edit run") << false << true << 10 << 2 << "Edit run ended: 12 cards read, 10 valid, 2 rejected";
-        QTest::newRow("edit run of one card") << false << true << 0 << 1 << "Edit run ended: 1 card read, 0 valid, 1 rejected";
+        QTest::newRow("edit run") << false << true << 10 << 2 << -1 << "Edit run ended: 12 cards read, 10 valid, 2 rejected";
+        QTest::newRow("edit run of one card") << false << true << 0 << 1 << -1
+                                              << "Edit run ended: 1 card read, 0 valid, 1 rejected";
         QTest::newRow("edit run stopped at the end page")
-            << false << false << 4 << 1 << "Edit run stopped before its end: 5 cards read, 4 valid, 1 rejected";
-        QTest::newRow("load run") << true << true << 10 << 2 << "Load run ended: 12 cards read, 10 stored, 2 rejected";
+            << false << false << 4 << 1 << -1 << "Edit run stopped before its end: 5 cards read, 4 valid, 1 rejected";
+        QTest::newRow("load run") << true << true << 10 << 2 << 10 << "Load run ended: 12 cards read, 10 stored, 2 rejected";
         QTest::newRow("load run stopped: its rows are undone")
-            << true << false << 4 << 1 << "Load run stopped before its end: nothing stored; 5 cards read, 1 rejected";
+            << true << false << 4 << 1 << -1 << "Load run stopped before its end: nothing stored; 5 cards read, 1 rejected";
+        QTest::newRow("load run whose printing the End Page ended")
+            << true << false << 4 << 1 << 4 << "Load run ended: 5 cards read, 4 stored, 1 rejected";
+        QTest::newRow("load run keeping cards out")
+            << true << true << 10 << 2 << 7 << "Load run ended: 12 cards read, 7 stored, 3 not stored again, 2 rejected";
     }
     void runDoneText()
     {
@@ -125,12 +132,16 @@ private slots:
         QFETCH(bool, reachedEnd);
         QFETCH(int, valid);
         QFETCH(int, rejected);
+        QFETCH(int, stored);
         QFETCH(QString, text);
         EditRunOutcome outcome;
         outcome.LoadRun = loadRun;
         outcome.ReachedEnd = reachedEnd;
         outcome.ValidCards = valid;
         outcome.RejectedCards = rejected;
+        outcome.LoadFinished = stored >= 0;
+        if (outcome.LoadFinished)
+            outcome.StoredCards = {{QStringLiteral("ZED ALPHA BETA"), stored - stored / 2}, {QStringLiteral("YAN CORA DUNN"), stored / 2}};
         QCOMPARE(RunDoneText(outcome), text);
     }
 

@@ -2,6 +2,7 @@
 #include "core/db/DbError.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 
 using namespace talvern;
 using namespace editcards;
@@ -13,11 +14,11 @@ class FailingWriter final : public LoadRunWriter {
 public:
     FailingWriter(KovDataWriter& writer, int failAtCard) : writer_(writer), failAtCard_(failAtCard) {}
     bool InitLoadRun(const EditRunChoices& choices) override { return writer_.InitLoadRun(choices); }
-    void WriteValidCard(const VoucherCard& card, CardDataType type, const QString& locNo, const QString& dataEntry) override
+    bool WriteValidCard(const VoucherCard& card, CardDataType type, const QString& locNo, const QString& dataEntry) override
     {
         if (++cards_ == failAtCard_)
             throw db::DbError(QStringLiteral("disk I/O error"), 10);
-        writer_.WriteValidCard(card, type, locNo, dataEntry);
+        return writer_.WriteValidCard(card, type, locNo, dataEntry);
     }
     void finishLoadRun() override { writer_.finishLoadRun(); }
     void abandonLoadRun() override { writer_.abandonLoadRun(); }
@@ -88,26 +89,89 @@ private slots:
         QCOMPARE(LoadRunFixture::count(f.year.mdan), 0);
     }
 
+    // Without Check2, an operator's data type the month already holds from this run is asked about
+    // first, default No: No keeps those cards out. The end of the run says what each operator stored.
     void secondLoadRunReplacesOrAddsTheMonthsCards_data()
     {
         QTest::addColumn<bool>("check2");
+        QTest::addColumn<QString>("answers");  // Y or N to each question, in the order asked
         QTest::addColumn<int>("rows");
-        QTest::newRow("Check2 ticked") << true << 5;
-        QTest::newRow("Check2 not ticked") << false << 10;
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Check2 ticked: the month's cards replaced")
+            << true << "" << 5
+            << "Load run ended: 6 cards read, 5 stored, 1 rejected; Cards stored: ZED ALPHA BETA 2, YAN CORA DUNN 3";
+        QTest::newRow("Check2 not ticked, every question Yes")
+            << false << "YYYYY" << 10
+            << "Load run ended: 6 cards read, 5 stored, 1 rejected; Cards stored: ZED ALPHA BETA 2, YAN CORA DUNN 3";
+        QTest::newRow("Check2 not ticked, every question No")
+            << false << "NNNNN" << 5
+            << "Load run ended: 6 cards read, 0 stored, 5 not stored again, 1 rejected; "
+               "Cards stored: ZED ALPHA BETA 0, YAN CORA DUNN 0";
+        QTest::newRow("Check2 not ticked, receipts and stores issues Yes")
+            << false << "YNNYN" << 7
+            << "Load run ended: 6 cards read, 2 stored, 3 not stored again, 1 rejected; "
+               "Cards stored: ZED ALPHA BETA 1, YAN CORA DUNN 1";
     }
     void secondLoadRunReplacesOrAddsTheMonthsCards()
     {
         QFETCH(bool, check2);
+        QFETCH(QString, answers);
         QFETCH(int, rows);
+        QFETCH(QString, stored);
         LoadRunFixture f;
         writeTwoOperatorsFiles(f);
         f.makeLoadForm(true);
         f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}});
         QCOMPARE(LoadRunFixture::count(f.year.datn), 5);
+        QCOMPARE(f.control<QLabel>("Label3")->text(),
+                 QStringLiteral("Load run ended: 6 cards read, 5 stored, 1 rejected; "
+                                "Cards stored: ZED ALPHA BETA 2, YAN CORA DUNN 3"));
+        const QByteArray datnBefore = YearFixture::bytes(f.year.datn);
+        const QByteArray mdanBefore = YearFixture::bytes(f.year.mdan);
+
+        const QStringList asked{"R - Cash Transaction (Receipt) entered by ZED ALPHA BETA",
+                                "P - Cash Transaction (Payment) entered by ZED ALPHA BETA",
+                                "J - Cash Transaction (Journal) entered by YAN CORA DUNN",
+                                "V - CRIV entered by YAN CORA DUNN",
+                                "S - Salary Breakdown entered by YAN CORA DUNN"};
+        for (qsizetype i = 0; i < answers.size(); ++i) {
+            Message question{QStringLiteral("The month already holds 1 row(s) of data type ") + asked[i]
+                                 + QStringLiteral(" (run 1).\r\nStore this operator's cards of that data type a second time?"),
+                             QStringLiteral("Load Confirmation"), MessageButtons::YesNo, MessageIcon::Question};
+            question.defaultNo = true;
+            f.dialogs.expectMessage(question, answers[i] == u'Y' ? MessageAnswer::Yes : MessageAnswer::No);
+        }
         f.control<QCheckBox>("Check2")->setChecked(check2);
         f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}});
+        QVERIFY(f.dialogs.allAnswered());
         QCOMPARE(LoadRunFixture::count(f.year.datn), rows);
         QCOMPARE(LoadRunFixture::count(f.year.mdan), rows);
+        QCOMPARE(f.control<QLabel>("Label3")->text(), stored);
+        if (!answers.contains(u'Y') && !check2) {
+            QCOMPARE(YearFixture::bytes(f.year.datn), datnBefore);
+            QCOMPARE(YearFixture::bytes(f.year.mdan), mdanBefore);
+        }
+    }
+
+    // Rows of another operator, another run or another month are not this operator's second load.
+    void onlyTheSameOperatorTypeRunAndMonthIsAskedAbout()
+    {
+        LoadRunFixture f;
+        writeTwoOperatorsFiles(f);
+        for (const QString& path : {f.year.datn, f.year.mdan}) {
+            LoadRunFixture::seed(path, "R0007", "2", 20260610, "R");  // another run
+            LoadRunFixture::seed(path, "R0008", "1", 20260510, "R");  // another month
+            YearFixture::sql(path, QStringLiteral("insert into KovData (VoucherNo, SuppNo, ProcessDate, DataType, DataEntry) "
+                                                  "values ('R0009', '1', 20260611, 'R', 'CD')"));  // another operator
+            LoadRunFixture::seed(path, "P0001", "1", 20260612, "P");
+            YearFixture::sql(path, QStringLiteral("update KovData set DataEntry = 'AB' where VoucherNo = 'P0001'"));  // another type
+        }
+        f.makeLoadForm(false);
+        f.run({.operators = {0}, .dataTypes = {0}});
+        QVERIFY(f.dialogs.allAnswered());
+        QCOMPARE(LoadRunFixture::count(f.year.datn), 5);
+        QCOMPARE(f.control<QLabel>("Label3")->text(),
+                 QStringLiteral("Load run ended: 2 cards read, 1 stored, 1 rejected; Cards stored: ZED ALPHA BETA 1"));
     }
 
     // The width question comes before the month is cleared: No leaves both files untouched.
