@@ -159,7 +159,6 @@ private:
     [[nodiscard]] bool listAccountVouchers();
     [[nodiscard]] bool outputVoucherLine(std::uint32_t row, AccountKind kind, QString& previousClass);
     [[nodiscard]] bool printObjectClassTitle(const QString& objectClass);
-    [[nodiscard]] bool headingWhenDue() { return !layout_->PageHeadingDue() || layout_->PrintPageHeading(); }
 
     std::optional<MonthVouchers> vouchers_;
     bool newPagePerAccount_ = true;
@@ -283,47 +282,49 @@ void FundAndBudget::startAccount(const QString& code)
 bool FundAndBudget::printAccountBlock()
 {
     ReportPageLayout& l = *layout_;
-    if (!printing()) {
-        for (qsizetype r = 0; r < block_.size(); ++r) {
-            const BlockLine& line = block_[r];
-            QStringList cells{line[1], line[2]};
-            if (r + 1 == block_.size())
-                cells << QStringList{line[3], line[4], line[5], line[6]}.join(QStringLiteral("  "));
-            l.AddReportGridRow(cells);
-        }
-        l.AddReportGridRow();
-        return true;
-    }
-    if (newPagePerAccount_ || l.PageNo() == 0 || l.LineY() >= l.PageBottom() * 3.0 / 4.0) {
-        if (!l.PrintPageHeading())
-            return false;
-    } else {
-        l.MoveDown(2);
-    }
-    l.SetUnderline(false);
-    l.PlaceText(amountX_[0], Banner);
-    l.MoveDown();
-    l.SetUnderline(true);
-    l.PlaceText(codeX_, QStringLiteral("Chart Cd"));
-    l.PlaceText(titleX_ + 1000, QStringLiteral("Chart Title"));
-    l.PlaceText(amountX_[0], QStringLiteral("Last Month"));
-    l.PlaceText(amountX_[1], QStringLiteral("This Month"));
-    l.PlaceText(amountX_[2], QStringLiteral("A Year Ago"));
-    l.PlaceText(amountX_[3], QStringLiteral("End Last Year"));
-    l.SetUnderline(false);
-    l.MoveDown();
+    using Feed = ReportPageLayout::LineFeed;
+    const auto nothing = [] {};
+    if (!l.StartBlock(newPagePerAccount_))
+        return false;
+    // The banner and the captions are printed only: the grid has its own header row.
+    const bool captioned = l.OutputPiece(Feed::SamePage, [&] {
+        l.SetUnderline(false);
+        l.PlaceText(amountX_[0], Banner);
+        l.MoveDown();
+        l.SetUnderline(true);
+        l.PlaceText(codeX_, QStringLiteral("Chart Cd"));
+        l.PlaceText(titleX_ + 1000, QStringLiteral("Chart Title"));
+        l.PlaceText(amountX_[0], QStringLiteral("Last Month"));
+        l.PlaceText(amountX_[1], QStringLiteral("This Month"));
+        l.PlaceText(amountX_[2], QStringLiteral("A Year Ago"));
+        l.PlaceText(amountX_[3], QStringLiteral("End Last Year"));
+        l.SetUnderline(false);
+        l.MoveDown();
+    }, nothing, 0);
+    if (!captioned)
+        return false;
     for (qsizetype r = 0; r < block_.size(); ++r) {
         const BlockLine& line = block_[r];
-        if (!line[1].isEmpty())
-            l.PlaceText(codeX_, line[1]);
-        l.PlaceText(titleX_, line[2]);
-        if (r + 1 == block_.size())
-            for (std::size_t c = 0; c < amountX_.size(); ++c)
-                if (!line[c + 3].isEmpty())
-                    l.PlaceText(amountX_[c], line[c + 3]);
-        l.MoveDown();
+        const bool last = r + 1 == block_.size();
+        const bool placed = l.OutputPiece(Feed::SamePage, [&] {
+            if (!line[1].isEmpty())
+                l.PlaceText(codeX_, line[1]);
+            l.PlaceText(titleX_, line[2]);
+            if (last)
+                for (std::size_t c = 0; c < amountX_.size(); ++c)
+                    if (!line[c + 3].isEmpty())
+                        l.PlaceText(amountX_[c], line[c + 3]);
+            l.MoveDown();
+        }, [&] {
+            QStringList cells{line[1], line[2]};
+            if (last)
+                cells << QStringList{line[3], line[4], line[5], line[6]}.join(QStringLiteral("  "));
+            l.AddReportGridRow(cells);
+        }, 0);
+        if (!placed)
+            return false;
     }
-    return true;
+    return l.OutputPiece(Feed::SamePage, nothing, [&] { l.AddReportGridRow(); }, 0);
 }
 
 bool FundAndBudget::listAccountVouchers()
@@ -346,7 +347,8 @@ bool FundAndBudget::listAccountVouchers()
 
 bool FundAndBudget::outputVoucherLine(std::uint32_t row, AccountKind kind, QString& previousClass)
 {
-    if (printing() && !headingWhenDue())
+    ReportPageLayout& l = *layout_;
+    if (!l.HeadingWhenDue())
         return false;
     const MonthVouchers::Fields f = vouchers_->fields(row);
     const QByteArrayView objectClass = f[MonthVouchers::ObjClass];
@@ -355,10 +357,14 @@ bool FundAndBudget::outputVoucherLine(std::uint32_t row, AccountKind kind, QStri
         if (!printObjectClassTitle(previousClass))
             return false;
     }
-    ReportPageLayout& l = *layout_;
     // Plain vouchers are written straight from their stored fields; any other through its texts.
     const bool plain = plainVoucherLine(f, vouchers_->amount(row), kind, line_);
-    if (!printing()) {
+    return l.OutputPiece(ReportPageLayout::LineFeed::SamePage, [&] {
+        l.PlaceText(LeftMargin + ColumnGap, QString::fromUtf8(f[MonthVouchers::RecPos]));
+        l.PlaceText(LeftMargin + locWidth_ + 2 * ColumnGap,
+                    plain ? QString::fromLatin1(line_.data(), qsizetype(line_.size()))
+                          : BuildFundVoucherLine(vouchers_->voucher(row), kind));
+    }, [&] {
         if (plain && printable(f[MonthVouchers::RecPos])) {
             gridText_.clear();
             gridText_.append(f[MonthVouchers::RecPos]);
@@ -367,19 +373,12 @@ bool FundAndBudget::outputVoucherLine(std::uint32_t row, AccountKind kind, QStri
             gridText_.append('\t');
             gridText_.append(line_.data() + GridSplit, qsizetype(line_.size()) - GridSplit);
             l.AddReportGridLine(QString::fromLatin1(gridText_));
-            return true;
+            return;
         }
         const AccountVoucher v = vouchers_->voucher(row);
         const QString line = BuildFundVoucherLine(v, kind);
         l.AddReportGridRow({v.RecPos, line.left(GridSplit), line.mid(GridSplit)});
-        return true;
-    }
-    l.MoveDown();
-    l.PlaceText(LeftMargin + ColumnGap, QString::fromUtf8(f[MonthVouchers::RecPos]));
-    l.PlaceText(LeftMargin + locWidth_ + 2 * ColumnGap,
-                plain ? QString::fromLatin1(line_.data(), qsizetype(line_.size()))
-                      : BuildFundVoucherLine(vouchers_->voucher(row), kind));
-    return true;
+    });
 }
 
 bool FundAndBudget::printObjectClassTitle(const QString& objectClass)
@@ -391,18 +390,16 @@ bool FundAndBudget::printObjectClassTitle(const QString& objectClass)
                                                             .value_or(QString()));
     const QString& text = *cached;
     ReportPageLayout& l = *layout_;
-    if (!printing()) {
+    if (!l.HeadingWhenDue())
+        return false;
+    return l.OutputPiece(ReportPageLayout::LineFeed::SamePage, [&] {
+        l.PlaceText(LeftMargin + ColumnGap, text);
+        l.MoveDown();
+    }, [&] {
         l.AddReportGridRow();
         l.AddReportGridRow({QString(), text});
         l.AddReportGridRow();
-        return true;
-    }
-    if (!headingWhenDue())
-        return false;
-    l.MoveDown();
-    l.PlaceText(LeftMargin + ColumnGap, text);
-    l.MoveDown();
-    return true;
+    });
 }
 
 } // namespace

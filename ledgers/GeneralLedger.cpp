@@ -307,22 +307,25 @@ bool GeneralLedger::outputLedgerTotals()
 {
     const QStringList total{BalanceColumn(totals_[1]), MovementColumn(totals_[2]), MovementColumn(totals_[3]),
                             BalanceColumn(totals_[4])};
-    if (printing()) {
-        // One empty line, then TOTAL inside the title column; no CHECK TOTAL on paper.
-        const QList<int> x{textX_[2] - ColumnGap - 2000, textX_[2], textX_[3], textX_[4], textX_[5]};
-        return layout_->OutputLine(x, QStringList{QStringLiteral("TOTAL")} + total,
-                                   ReportPageLayout::LineFeed::HeadingFirst, 2);
-    }
     auto balanceCheck = [](Currency sum) {
         const bool debit = sum < Currency();
         return AmountColumn(debit ? -sum : sum) + (debit ? QStringLiteral(" DR") : QStringLiteral(" CR"));
     };
-    layout_->AddReportGridRow();
-    layout_->AddReportGridRow(QStringList{QString(), QStringLiteral("TOTAL")} + total);
-    layout_->AddReportGridRow({QString(), QStringLiteral("CHECK TOTAL"), balanceCheck(checkOpening_),
-                               AmountColumn(checkDebit_) + QStringLiteral(" DR"),
-                               AmountColumn(checkCredit_) + QStringLiteral(" CR"), balanceCheck(checkClosing_)});
-    return true;
+    ReportPageLayout& l = *layout_;
+    // On paper one empty line, then TOTAL inside the title column and no CHECK TOTAL; in the grid a
+    // blank row, TOTAL and CHECK TOTAL.
+    return l.OutputPiece(ReportPageLayout::LineFeed::HeadingFirst, [&] {
+        const QList<int> x{textX_[2] - ColumnGap - 2000, textX_[2], textX_[3], textX_[4], textX_[5]};
+        const QStringList cells = QStringList{QStringLiteral("TOTAL")} + total;
+        for (qsizetype c = 0; c < cells.size(); ++c)
+            l.PlaceText(x[c], cells[c]);
+    }, [&] {
+        l.AddReportGridRow();
+        l.AddReportGridRow(QStringList{QString(), QStringLiteral("TOTAL")} + total);
+        l.AddReportGridRow({QString(), QStringLiteral("CHECK TOTAL"), balanceCheck(checkOpening_),
+                            AmountColumn(checkDebit_) + QStringLiteral(" DR"),
+                            AmountColumn(checkCredit_) + QStringLiteral(" CR"), balanceCheck(checkClosing_)});
+    }, 2);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ LedgerReport::~LedgerReport() = default;
 
 ReportOutcome LedgerReport::Run()
 {
-    return RunReportBody(layout_, services_.printer, printing(), [this] {
+    return RunReportBody(layout_, services_.printer, selection_.OutputMode, [this] {
         services_.printer.setFontName(QStringLiteral("Courier New"));
         services_.printer.setOrientation(PageOrientation::Landscape);
         return body();
@@ -26,10 +26,7 @@ ReportOutcome LedgerReport::Run()
 
 bool LedgerReport::setUp()
 {
-    if (printing())
-        return setUpPrinter();
-    setUpDisplay();
-    return true;
+    return SetUpOutput(selection_.OutputMode, [this] { return setUpPrinter(); }, [this] { setUpDisplay(); });
 }
 
 void LedgerReport::setPrintParameters(int leftMargin, int bottomReserve)
@@ -65,10 +62,7 @@ int LedgerReport::formRunWidth(int count) const
 QStringList LedgerReport::wrapTitle(int width, const QString& title)
 {
     int count = 0;
-    if (printing())
-        wrap_.WrapTextToPrinterWidth(width, count, title.trimmed());
-    else
-        wrap_.WrapTextToWidth(width, count, title.trimmed());
+    wrap_.WrapTextToWidth(width, count, title.trimmed());
     return wrap_.WrappedLines().mid(1, count);
 }
 

@@ -30,7 +30,6 @@ protected:
     // The printer's or the display's set-up, as the run's output asks; false when declined.
     [[nodiscard]] bool setUp();
 
-    bool printing() const { return selection_.OutputMode == ReportOutputMode::Print; }
     // The frame's print parameters of a transaction report: "Courier New" landscape at the chosen
     // size, the margins, the Yes/No width question, start and end page, and the standard heading with
     // the "Report Date" box, the report code, the title and the report's captions; the report adds

@@ -232,11 +232,8 @@ ReportOutcome PrintStoresIssueListing(const ReportSelection& selection, const Re
         StoresIssueSums sums;
         if (!walk(l, rows, sums))
             return false;
-        if (!l.Printing()) {
-            displaySummary(l.Layout(), sums);
-            return true;
-        }
-        return printSummary(l, sums);
+        return l.Layout().OutputPiece([&] { return printSummary(l, sums); },
+                                      [&] { displaySummary(l.Layout(), sums); });
     });
 }
 

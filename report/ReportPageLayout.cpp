@@ -327,24 +327,44 @@ bool ReportPageLayout::OutputLine(const QList<int>& x, const QStringList& cells,
         return true;
     }
     Q_ASSERT(x.size() == cells.size());
+    if (!advance(feed, steps))
+        return false;
+    for (qsizetype c = 0; c < cells.size(); ++c)
+        if (x[c] != GridOnly)
+            PlaceText(x[c], cells[c]);
+    return true;
+}
+
+bool ReportPageLayout::advance(LineFeed feed, int steps)
+{
     switch (feed) {
     case LineFeed::HeadingFirst:
-        if (!AdvanceReportLine(steps))
-            return false;
-        break;
+        return AdvanceReportLine(steps);
     case LineFeed::HeadingAfter:
-        if (!AdvanceThenCheckPage(steps))
-            return false;
-        break;
+        return AdvanceThenCheckPage(steps);
     case LineFeed::SamePage:
         if (runEnded_)
             return false;
         MoveDown(steps);
-        break;
+        return true;
     }
-    for (qsizetype c = 0; c < cells.size(); ++c)
-        if (x[c] != GridOnly)
-            PlaceText(x[c], cells[c]);
+    return false;
+}
+
+bool ReportPageLayout::HeadingWhenDue()
+{
+    if (outputMode_ == ReportOutputMode::Display)
+        return true;
+    return !PageHeadingDue() || PrintPageHeading();
+}
+
+bool ReportPageLayout::StartBlock(bool ownPage)
+{
+    if (outputMode_ == ReportOutputMode::Display)
+        return true;
+    if (ownPage || pageNo_ == 0 || lineY_ >= pageBottom_ * 3.0 / 4.0)
+        return PrintPageHeading();
+    MoveDown(2);
     return true;
 }
 

@@ -146,6 +146,40 @@ public:
     static constexpr int GridOnly = INT_MIN;
     [[nodiscard]] bool OutputLine(const QList<int>& x, const QStringList& cells,
                                   LineFeed feed = LineFeed::HeadingFirst, int steps = 1);
+
+    // ---- One piece of a report whose printed form and grid form differ in shape: the report gives
+    // both and the kit writes the one its output takes. On paper the line first moves as `feed` says,
+    // then `paper()` places its texts; in the grid `grid()` adds its rows. False once the run has
+    // ended. Either form may be empty (a banner only printed, a blank row only in the grid).
+    template <class Paper, class Grid>
+    [[nodiscard]] bool OutputPiece(LineFeed feed, Paper&& paper, Grid&& grid, int steps = 1)
+    {
+        if (outputMode_ == ReportOutputMode::Display) {
+            grid();
+            return true;
+        }
+        if (!advance(feed, steps))
+            return false;
+        paper();
+        return true;
+    }
+    // The same for a printed form that moves and checks the page itself: `paper()` returns false
+    // once the run has ended.
+    template <class Paper, class Grid>
+    [[nodiscard]] bool OutputPiece(Paper&& paper, Grid&& grid)
+    {
+        if (outputMode_ == ReportOutputMode::Display) {
+            grid();
+            return true;
+        }
+        return paper();
+    }
+    // A page heading when one is due on paper (the grid has none); false once the run has ended.
+    [[nodiscard]] bool HeadingWhenDue();
+    // A block that must not begin low on a page starts on a page of its own when `ownPage`, on the
+    // first page, or when the line is three quarters down the page; otherwise two lines lower.
+    // Nothing in the grid.
+    [[nodiscard]] bool StartBlock(bool ownPage);
     void EndReport();
     void CloseReportDisplay();
 
@@ -176,6 +210,8 @@ public:
     QString SavedFileNote() const;
 
 private:
+    // Moves the line as `feed` says; false once the run has ended.
+    bool advance(LineFeed feed, int steps);
     void startRun();
     void finishPrinting();
     void leaveRun();

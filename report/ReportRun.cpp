@@ -3,9 +3,18 @@
 
 namespace talvern {
 
-ReportOutcome RunReportBody(std::unique_ptr<ReportPageLayout>& layout, PrinterDevice& printer, bool printing,
+bool SetUpOutput(ReportOutputMode mode, const std::function<bool()>& printer, const std::function<void()>& display)
+{
+    if (mode == ReportOutputMode::Print)
+        return printer();
+    display();
+    return true;
+}
+
+ReportOutcome RunReportBody(std::unique_ptr<ReportPageLayout>& layout, PrinterDevice& printer, ReportOutputMode mode,
                             const std::function<BodyEnd()>& body)
 {
+    const bool printing = mode == ReportOutputMode::Print;
     using End = ReportOutcome::End;
     const auto outcome = [printing](End ending, const QString& output = {}, int laidOut = 0, const QString& error = {}) {
         return ReportOutcome{ending, output, laidOut, error, printing};

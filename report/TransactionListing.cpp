@@ -31,7 +31,7 @@ int TransactionListing::TotalTextX() const { return LeftMargin + locWidth_ + tot
 
 ReportOutcome TransactionListing::Run(const Walk& walk)
 {
-    return RunReportBody(layout_, services_.printer, Printing(), [&] {
+    return RunReportBody(layout_, services_.printer, selection_.OutputMode, [&] {
         // The report font and landscape are the printer's from now on, in either mode.
         services_.printer.setFontName(QStringLiteral("Courier New"));
         services_.printer.setOrientation(PageOrientation::Landscape);
