@@ -36,6 +36,14 @@ TaskFormRegistry::Opener databaseFileForm()
 }
 } // namespace
 
+ReportRoutines transactionReportRoutines()
+{
+    ReportRoutines routines;
+    addDailyProofRoutines(routines);
+    addLedgerRoutines(routines);
+    return routines;
+}
+
 void registerTaskForms(TaskFormRegistry& forms)
 {
     forms.add(QStringLiteral("ChartFrm"), modalForm<ChartFrm>());
@@ -82,11 +90,8 @@ void registerTaskForms(TaskFormRegistry& forms)
         form.exec();
     });
     forms.add(QStringLiteral("CheckForm"), contextForm<CheckForm>());
-    // The report selection runs the daily proofs' and the ledgers' routines.
     forms.add(QStringLiteral("TransReportFrm"), [](const TaskRequest&, const TaskContext& c) {
-        ReportRoutines routines;
-        addDailyProofRoutines(routines);
-        addLedgerRoutines(routines);
+        const ReportRoutines routines = transactionReportRoutines();
         TransReportFrm form(c.state, c.dialogs, c.cursor, c.printer, c.clock, routines, c.parent);
         form.exec();
     });

@@ -31,7 +31,7 @@ struct HubItem {
     HubAction action = HubAction::Nothing;
     QString form;                  // OpenForm: the form's name
     QString argument;              // handed to the form: the edit form's Command2 caption
-    QString caption;               // the task's caption, for a form not built yet
+    QString caption;               // the task as the menu names it, for messages about it
 };
 
 struct MenuEntry {

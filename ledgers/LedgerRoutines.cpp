@@ -8,7 +8,6 @@ namespace talvern {
 
 void addLedgerRoutines(ReportRoutines& routines)
 {
-    (void)routines;
     routines.add(ReportRoutine::PrintJournalVouchers, PrintJournalVouchers);
     routines.add(ReportRoutine::PrintStoresIssueListing, PrintStoresIssueListing);
     routines.add(ReportRoutine::PrintGeneralLedgerTrialBalance, PrintGeneralLedgerTrialBalance);

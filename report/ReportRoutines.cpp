@@ -35,9 +35,10 @@ QString ReportStatusLine(const ReportOutcome& outcome)
     return {};
 }
 
-QString NotBuiltMessage(const CatalogueRow& row)
+QString MissingRoutineMessage(const CatalogueRow& row)
 {
-    return QStringLiteral("The report %1 (%2) is not available in this version.").arg(row.Title, row.Code);
+    return QStringLiteral("The report %1 (%2) cannot be run: this program has no routine %3.")
+        .arg(row.Title, row.Code, RoutineName(row.Routine));
 }
 
 } // namespace talvern

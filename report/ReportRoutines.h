@@ -70,7 +70,8 @@ private:
     QHash<int, ReportRoutineFn> routines_;
 };
 
-// The message for a catalogue row whose routine is not in the table.
-QString NotBuiltMessage(const CatalogueRow& row);
+// What "&OK" says for a catalogue row whose routine nobody added to the table: the program opening
+// the screen left one out, so the report cannot run.
+QString MissingRoutineMessage(const CatalogueRow& row);
 
 } // namespace talvern

@@ -1,5 +1,4 @@
 #include "TaskFormRegistry.h"
-#include "PlaceholderForm.h"
 
 namespace talvern {
 
@@ -14,8 +13,8 @@ void TaskFormRegistry::open(const TaskRequest& request, const TaskContext& conte
         (*it)(request, context);
         return;
     }
-    PlaceholderForm placeholder(request.caption, context.parent);
-    placeholder.exec();
+    context.dialogs.inform(QStringLiteral("The task %1 cannot be opened: this program has no form %2.")
+                               .arg(request.caption, request.form));
 }
 
 } // namespace talvern

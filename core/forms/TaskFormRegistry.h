@@ -5,8 +5,8 @@
 
 namespace talvern {
 
-// The task forms by name. A form that is not registered opens a PlaceholderForm with the task's
-// caption, so every menu path runs before its subsystem exists. Registering is one line:
+// The task forms by name. Every menu task's form is registered (a test holds the menus to that); a
+// name nobody registered says so in a message instead of opening anything. Registering is one line:
 //   forms.add(u"ChartFrm", modalForm<ChartFrm>());
 //   forms.add(u"EditForm", [](const TaskRequest& r, const TaskContext& c) { ... });
 class TaskFormRegistry final : public FormOpener {
@@ -15,6 +15,7 @@ public:
 
     void add(const QString& form, Opener opener);
     void open(const TaskRequest& request, const TaskContext& context) override;
+    bool has(const QString& form) const { return openers_.contains(form); }
 
 private:
     QHash<QString, Opener> openers_;

@@ -325,7 +325,7 @@ void TransReportFrm::RunSelectedReport()
     ReportCode = row->Code;
     const ReportRoutineFn* routine = routines_.find(row->Routine);
     if (!routine) {
-        dialogs_.inform(NotBuiltMessage(*row));
+        dialogs_.inform(MissingRoutineMessage(*row));
         return;
     }
     if (outputMode() == ReportOutputMode::Print) {

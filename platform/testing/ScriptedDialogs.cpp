@@ -57,12 +57,6 @@ ScriptedDialogs& ScriptedDialogs::expectOpenFile(std::optional<QString> answer)
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::expectSaveFile(std::optional<QString> answer)
-{
-    addStep(Kind::SaveFile).fileAnswer = std::move(answer);
-    return *this;
-}
-
 ScriptedDialogs& ScriptedDialogs::expectFont(std::optional<FontChoice> answer, const QString& title)
 {
     Step& s = addStep(Kind::Font, Message{{}, title, MessageButtons::Ok, MessageIcon::None});

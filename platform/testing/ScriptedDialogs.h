@@ -18,7 +18,6 @@ public:
     // The next message box must start with this text.
     ScriptedDialogs& expectMessageStartingWith(const QString& prefix, MessageAnswer answer = MessageAnswer::Ok);
     ScriptedDialogs& expectOpenFile(std::optional<QString> answer);
-    ScriptedDialogs& expectSaveFile(std::optional<QString> answer);
     // The next question must be a font dialog; under this title when one is given.
     ScriptedDialogs& expectFont(std::optional<FontChoice> answer, const QString& title = {});
     ScriptedDialogs& expectPrinter(std::optional<QString> answer);

@@ -1,5 +1,6 @@
 #include "../core/MainWindowDriver.h"
 #include "app/TaskForms.h"
+#include "core/HubTable.h"
 #include "core/db/DatabaseCopy.h"
 #include "core/Kov1.h"
 #include "core/db/DatabaseFiles.h"
@@ -11,17 +12,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <set>
 
 using namespace talvern;
 
-// The program's own task forms behind the main window: what exists opens, the rest is a placeholder.
+// The program's own task forms behind the main window: every task the menus offer opens its form.
 class TaskFormsTest : public QObject {
     Q_OBJECT
 
 private slots:
     void trialBalanceAsksOncePerDatabase();
     void chartOfAccountsOpensItsForm();
-    void formNotBuiltYetOpensAPlaceholder();
+    void everyMenuTaskHasItsForm();
+    void everyCatalogueReportHasItsRoutine();
     void administrationPathsOpenTheirForms_data();
     void administrationPathsOpenTheirForms();
     void operatorListEndsTheProgramForAUserNoLongerDefined();
@@ -109,14 +112,36 @@ void TaskFormsTest::chartOfAccountsOpensItsForm()
     QCOMPARE(hub.f.state.CurrentTaskCode, QStringLiteral("110"));
 }
 
-void TaskFormsTest::formNotBuiltYetOpensAPlaceholder()
+void TaskFormsTest::everyMenuTaskHasItsForm()
 {
-    ProgramHub hub;
-    QString caption;
-    closeWhenShown(caption, QStringLiteral("PrevScrn"));
-    const TaskContext context{hub.f.state, hub.f.dialogs, hub.f.clock, hub.f.cursor, hub.f.printer, {}, nullptr};
-    hub.forms.open(TaskRequest{QStringLiteral("NotBuiltFrm"), QStringLiteral("Not Built Yet"), {}}, context);
-    QCOMPARE(caption, QStringLiteral("Not Built Yet"));
+    TaskFormRegistry forms;
+    registerTaskForms(forms);
+    int tasks = 0;
+    for (const HubItem& item : HubTable::items()) {
+        if (item.action != HubAction::OpenForm && item.action != HubAction::TrialBalance)
+            continue;
+        ++tasks;
+        QVERIFY2(forms.has(item.form), qPrintable(item.control + QStringLiteral(" opens ") + item.form));
+    }
+    QCOMPARE(tasks, 23);
+}
+
+// Every choice the report selection screen can make, as the screen's "&OK" looks it up.
+void TaskFormsTest::everyCatalogueReportHasItsRoutine()
+{
+    const ReportRoutines routines = transactionReportRoutines();
+    std::set<QString> reports;
+    for (int item = 0; item < CatalogueItems().size(); ++item)
+        for (const DataTypeChoice type : {DataTypeChoice::None, DataTypeChoice::Receipt, DataTypeChoice::Payment})
+            for (const bool check1 : {false, true})
+                for (const bool forVuz : {false, true}) {
+                    const CatalogueRow* row = FindCatalogueRow(SelectionChoice{item, type, check1, forVuz});
+                    if (!row)
+                        continue;
+                    reports.insert(row->Title);
+                    QVERIFY2(routines.find(row->Routine), qPrintable(row->Title));
+                }
+    QCOMPARE(reports.size(), std::size_t(11));
 }
 
 void TaskFormsTest::administrationPathsOpenTheirForms_data()

@@ -31,7 +31,7 @@ private slots:
     void exitWritesNothing_data();
     void exitWritesNothing();
     void taskFormEndingTheProgramStopsTheHub();
-    void unregisteredFormOpensAPlaceholder();
+    void unregisteredFormSaysSo();
 };
 
 namespace {
@@ -388,7 +388,7 @@ void MainWindowHubTest::taskFormEndingTheProgramStopsTheHub()
     QCOMPARE(f.auditCodes(), QStringList());
 }
 
-void MainWindowHubTest::unregisteredFormOpensAPlaceholder()
+void MainWindowHubTest::unregisteredFormSaysSo()
 {
     Kov1State state;
     ScriptedDialogs dialogs;
@@ -405,16 +405,11 @@ void MainWindowHubTest::unregisteredFormOpensAPlaceholder()
     forms.open(TaskRequest{QStringLiteral("ChartFrm"), QStringLiteral("Chart of Accounts"), QStringLiteral("x")},
                context);
     QCOMPARE(registered, 1);
+    QVERIFY(dialogs.shown().isEmpty());
 
-    QString caption;
-    QTimer::singleShot(0, [&] {
-        QWidget* shown = QApplication::activeModalWidget();
-        QVERIFY(shown);
-        caption = shown->windowTitle();
-        shown->findChild<QPushButton*>(QStringLiteral("PrevScrn"))->click();
-    });
+    dialogs.expectMessage(QStringLiteral("The task Load Data cannot be opened: this program has no form EditForm."));
     forms.open(TaskRequest{QStringLiteral("EditForm"), QStringLiteral("Load Data"), QStringLiteral("&Load")}, context);
-    QCOMPARE(caption, QStringLiteral("Load Data"));
+    QVERIFY(dialogs.allAnswered());
     QCOMPARE(registered, 1);
 }
 

@@ -403,11 +403,12 @@ private slots:
         QCOMPARE(s.form->reportTitle(), QStringLiteral("Journal Voucher  --  MARCH 2024"));
     }
 
-    void reportNotBuiltSaysSo()
+    void missingRoutineSaysSo()
     {
         Screen s(true);
         s.select(3);
-        s.dialogs.expectMessage(QStringLiteral("The report Journal Voucher (KOV08J) is not available in this version."));
+        s.dialogs.expectMessage(QStringLiteral(
+            "The report Journal Voucher (KOV08J) cannot be run: this program has no routine PrintJournalVouchers."));
         s.click("Command2");
         QVERIFY(s.dialogs.allAnswered());
         QVERIFY(s.routines.calls.isEmpty());

@@ -67,8 +67,6 @@ private slots:
         const CatalogueRow* journal = FindCatalogueRow(SelectionChoice{3, DataTypeChoice::Receipt, true, true});
         QVERIFY(journal);
         QCOMPARE(ReportTitleFor(*journal, state), QStringLiteral("Journal Voucher  --  MARCH 2024"));
-        QCOMPARE(NotBuiltMessage(*journal),
-                 QStringLiteral("The report Journal Voucher (KOV08J) is not available in this version."));
     }
 };
 
