@@ -9,8 +9,7 @@ talvern_add_test(test_editrun_display SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_edit
 talvern_add_test(test_editrun_decisions SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editrundecisions.cpp ${editrun_fixture}
                  LIBS talvern_cardload_forms talvern_platform_testing)
 talvern_add_test(test_editrun_pdf
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editrunpdf.cpp ${editrun_fixture} ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.h
-          ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.cpp
-  LIBS talvern_cardload_forms talvern_platform_testing)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editrunpdf.cpp ${editrun_fixture}
+  LIBS talvern_cardload_forms talvern_platform_testing talvern_tests_support)
 talvern_add_test(test_editrun_cardfiles SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_editruncardfiles.cpp ${editrun_fixture}
                  LIBS talvern_cardload_forms talvern_platform_testing)

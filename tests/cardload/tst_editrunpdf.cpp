@@ -1,6 +1,6 @@
 #include "EditRunFixture.h"
 #include "platform/qt/QtPrinterDevice.h"
-#include "tests/platform/PdfProbe.h"
+#include "tests/support/PdfProbe.h"
 #include <QLabel>
 
 using namespace talvern;

@@ -11,8 +11,7 @@ talvern_add_test(test_dailyproofs_cases
 # Reads the printed PDF back with the poppler tools.
 talvern_add_test(test_dailyproofs_pdf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dailyproofpdf.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
-          ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.h ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.cpp
-  LIBS talvern_dailyproofs talvern_core talvern_platform_qt talvern_platform_testing)
+  LIBS talvern_dailyproofs talvern_core talvern_platform_qt talvern_platform_testing talvern_tests_support)
 talvern_add_test(test_dailyproofs_kov06r
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_receiptsbybank.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
           ${CMAKE_CURRENT_LIST_DIR}/DailyProofFixture.h

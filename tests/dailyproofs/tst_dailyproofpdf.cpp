@@ -2,7 +2,7 @@
 #include "dailyproofs/PaymentsByBank.h"
 #include "dailyproofs/VoucherSequence.h"
 #include "platform/qt/QtPrinterDevice.h"
-#include "tests/platform/PdfProbe.h"
+#include "tests/support/PdfProbe.h"
 #include <QDir>
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 #include "editcheck/EditCheck.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "tests/platform/PdfProbe.h"
+#include "tests/support/PdfProbe.h"
 #include <QtTest>
 
 using namespace talvern;

@@ -7,5 +7,4 @@ talvern_add_test(test_general_ledger
 # The whole first page against its expected file, and read back from a PDF with the poppler tools.
 talvern_add_test(test_general_ledger_page
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_generalledgerpage.cpp ${CMAKE_CURRENT_LIST_DIR}/GeneralLedgerRun.h
-          ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.h ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.cpp
-  LIBS talvern_ledgers talvern_core talvern_platform_qt talvern_platform_testing)
+  LIBS talvern_ledgers talvern_core talvern_platform_qt talvern_platform_testing talvern_tests_support)

@@ -2,7 +2,7 @@
 #include "ledgers/GeneralLedger.h"
 #include "PrintedPage.h"
 #include "platform/qt/QtPrinterDevice.h"
-#include "tests/platform/PdfProbe.h"
+#include "tests/support/PdfProbe.h"
 #include <QtTest>
 
 using namespace talvern;

@@ -1,7 +1,7 @@
 #include "LedgerRun.h"
 #include "ledgers/StoresIssueListing.h"
 #include "platform/qt/QtPrinterDevice.h"
-#include "tests/platform/PdfProbe.h"
+#include "tests/support/PdfProbe.h"
 
 using namespace talvern;
 

@@ -1,4 +1,4 @@
-#include "PdfProbe.h"
+#include "tests/support/PdfProbe.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include "platform/qt/ReportFileName.h"
 #include <QDir>

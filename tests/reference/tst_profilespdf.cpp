@@ -2,7 +2,7 @@
 #include "platform/qt/QtPrinterDevice.h"
 #include "reference/profiles/ChartsProfile.h"
 #include "reference/profiles/SuppliersProfile.h"
-#include "tests/platform/PdfProbe.h"
+#include "tests/support/PdfProbe.h"
 #include <QtTest>
 
 using namespace talvern;

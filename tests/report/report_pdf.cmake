@@ -1,5 +1,4 @@
 # Reads the printed PDF back with the poppler tools, through the probe the Qt printer's own test uses.
 talvern_add_test(test_report_pdf
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reportpdf.cpp ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.h
-          ${PROJECT_SOURCE_DIR}/tests/platform/PdfProbe.cpp
-  LIBS talvern_report talvern_platform_qt talvern_platform_testing)
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reportpdf.cpp
+  LIBS talvern_report talvern_platform_qt talvern_platform_testing talvern_tests_support)

@@ -1,7 +1,7 @@
 #include "platform/qt/QtPrinterDevice.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "report/ReportPageLayout.h"
-#include "tests/platform/PdfProbe.h"
+#include "tests/support/PdfProbe.h"
 #include <QtTest>
 
 using namespace talvern;

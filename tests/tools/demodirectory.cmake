@@ -1,2 +1,2 @@
 talvern_add_test(test_demodirectory SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demodirectory.cpp
-                 LIBS talvern_admin talvern_platform_testing)
+                 LIBS talvern_tools talvern_platform_testing)
