@@ -31,11 +31,11 @@ void TestDataDirectory::resolve_data()
     QTest::addColumn<QString>("expected");    // "<default>" for the default
 
     QTest::newRow("nothing set gives the default") << "" << "<none>" << "<default>";
-    QTest::newRow("setting used") << "/srv/kov" << "<none>" << "/srv/kov/";
-    QTest::newRow("option wins over the setting") << "/srv/kov" << "/tmp/other" << "/tmp/other/";
-    QTest::newRow("empty option falls back to the setting") << "/srv/kov" << "" << "/srv/kov/";
-    QTest::newRow("trailing separator kept once") << "/srv/kov/" << "<none>" << "/srv/kov/";
-    QTest::newRow("dots cleaned") << "/srv/x/../kov//" << "<none>" << "/srv/kov/";
+    QTest::newRow("setting used") << "/data/kov" << "<none>" << "/data/kov/";
+    QTest::newRow("option wins over the setting") << "/data/kov" << "/data/other" << "/data/other/";
+    QTest::newRow("empty option falls back to the setting") << "/data/kov" << "" << "/data/kov/";
+    QTest::newRow("trailing separator kept once") << "/data/kov/" << "<none>" << "/data/kov/";
+    QTest::newRow("dots cleaned") << "/data/x/../kov//" << "<none>" << "/data/kov/";
     QTest::newRow("root stays root") << "" << "/" << "/";
 }
 

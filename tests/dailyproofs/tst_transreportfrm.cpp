@@ -201,7 +201,7 @@ private slots:
     {
         Screen s;
         QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
-        const QString path = QStringLiteral("/home/accounts/VEZIZURAR/Reports/General_Ledger_Trial_Balance/"
+        const QString path = QStringLiteral("/data/accounts/VEZIZURAR/Reports/General_Ledger_Trial_Balance/"
                                             "KOV10-VUZ_20261215_101500_2.pdf");
         s.select(5);
         s.routines.answer = {ReportOutcome::End::Printed, path, 12, {}};
