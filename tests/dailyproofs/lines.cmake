@@ -5,9 +5,6 @@ talvern_add_test(test_dailyproofs_kov06p
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_paymentsbybank.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
           ${CMAKE_CURRENT_LIST_DIR}/DailyProofFixture.h
   LIBS talvern_dailyproofs talvern_core talvern_platform_testing)
-talvern_add_test(test_dailyproofs_cases
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dailyproofcases.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h
-  LIBS talvern_dailyproofs talvern_core talvern_platform_testing)
 # Reads the printed PDF back with the poppler tools.
 talvern_add_test(test_dailyproofs_pdf
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dailyproofpdf.cpp ${CMAKE_CURRENT_LIST_DIR}/ProofRun.h

@@ -261,47 +261,58 @@ private slots:
         }
     }
 
-    // Vouchers of plain printable ASCII are written straight from their stored fields; the lines
-    // must be the ones BuildFundVoucherLine makes, on screen and on paper.
+    // Vouchers of plain printable ASCII are written straight from their stored fields, the others
+    // through their texts; either way the line is the same on screen (two cells, a tab shown as a
+    // blank) and on paper.
     void voucherLines_data()
     {
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("voucher");
+        QTest::addColumn<QString>("line");  // as printed after the Loc No
 
         const QString wages = QStringLiteral("118004070");
         QTest::newRow("payment") << wages
                                  << voucherRow("P", "C0012", "12", "1", wages, "01", "1500", " ",
-                                               "JOHN DOE LIMITED12345INV001SRV01SUP01", "P0001AB");
+                                               "JOHN DOE LIMITED12345INV001SRV01SUP01", "P0001AB")
+            << QStringLiteral("C0012 12 01234 1 05/03/2024           1,500.00 DR    JOHN DOE LIMITED 12345 INV001 SRV01 SUP01  03 A 1 ");
         QTest::newRow("particulars after a star")
             << wages << voucherRow("R", "R0001", "12", "9", wages, "00", "250", "1", "JANE ROE        *SCHOOL FEES TERM ONE",
-                                   "R0001AB");
+                                   "R0001AB")
+            << QStringLiteral("R0001 12 01234 9 05/03/2024             250.00 CR 1  JANE ROE         *SCHOOL FEES TERM ONE     03 A 1 ");
         QTest::newRow("short and empty fields")
-            << wages << voucherRow("J", "J1", "", "", wages, "", "0.01", "", "SHORT", "");
+            << wages << voucherRow("J", "J1", "", "", wages, "", "0.01", "", "SHORT", "")
+            << QStringLiteral("J1       01234   05/03/2024               0.01 DR    SHORT                                      03 A 1 ");
         QTest::newRow("long fields cut, a two-character side")
             << wages << voucherRow("J", "J000123", "123", "55", wages, "010", "-7", "XY",
-                                   "A NAME LONGER THAN SIXTEEN 123456789012345678901234567890", "R0001ABCD");
+                                   "A NAME LONGER THAN SIXTEEN 123456789012345678901234567890", "R0001ABCD")
+            << QStringLiteral("J0001 12 01234 5 05/03/2024              -7.00 DR X  A NAME LONGER TH AN SI XTEEN  12345 67890  03 A 1 ");
         QTest::newRow("an amount wider than its column")
-            << wages << voucherRow("J", "J0001", "00", "5", wages, "01", "12345678901234.56", " ", "WIDE", "W0001AB");
+            << wages << voucherRow("J", "J0001", "00", "5", wages, "01", "12345678901234.56", " ", "WIDE", "W0001AB")
+            << QStringLiteral("J0001 00 01234 5 05/03/2024 12,345,678,901,234.56 DR    WIDE                                       03 A 1 ");
         QTest::newRow("receipt under its bank") << "01754C12"
                                                 << voucherRow("R", "R0001", "12", "9", wages, "00", "250", "1",
-                                                              "JANE ROE        *SCHOOL FEES", "R0001AB");
+                                                              "JANE ROE        *SCHOOL FEES", "R0001AB")
+            << QStringLiteral("R0001 12 01234 9 05/03/2024             250.00 DR    JANE ROE         *SCHOOL FEES              03 A 1 ");
         QTest::newRow("journal of a bank's payment run under the bank")
-            << "01754C12" << voucherRow("P", "J0001", "12", "5", wages, "01", "10", "1", "JOURNAL", "P0009AB");
+            << "01754C12" << voucherRow("P", "J0001", "12", "5", wages, "01", "10", "1", "JOURNAL", "P0009AB")
+            << QStringLiteral("J0001 12 01234 5 05/03/2024              10.00 CR 1  JOURNAL                                    03 A 1 ");
         QTest::newRow("stores issue under its stock account")
-            << "016413068" << voucherRow("V", "CRIV01", "", "4", wages, "01", "75", " ", "PAPER", "V0001AB", "016413068");
+            << "016413068" << voucherRow("V", "CRIV01", "", "4", wages, "01", "75", " ", "PAPER", "V0001AB", "016413068")
+            << QStringLiteral("CRIV0    01234 4 05/03/2024              75.00 CR 1  PAPER                                      03 A 1 ");
         // Written through their texts: characters beyond ASCII, and a tab, which the grid shows as a blank.
         QTest::newRow("accented particulars")
-            << wages << voucherRow("P", "C0012", "12", "1", wages, "01", "15", " ", "JOSÉ DOÑA       12345INV001", "P0001AB");
+            << wages << voucherRow("P", "C0012", "12", "1", wages, "01", "15", " ", "JOSÉ DOÑA       12345INV001", "P0001AB")
+            << QStringLiteral("C0012 12 01234 1 05/03/2024              15.00 DR    JOSÉ DOÑA        12345 INV001              03 A 1 ");
         QTest::newRow("a tab in the particulars")
-            << wages << voucherRow("P", "C0012", "12", "1", wages, "01", "15", " ", "JOHN\tDOE        12345", "P0001\tB");
+            << wages << voucherRow("P", "C0012", "12", "1", wages, "01", "15", " ", "JOHN\tDOE        12345", "P0001\tB")
+            << QStringLiteral("C0012 12 01234 1 05/03/2024              15.00 DR    JOHN\tDOE         12345                     03 A 1 ");
     }
     void voucherLines()
     {
         QFETCH(QString, account);
         QFETCH(QString, voucher);
+        QFETCH(QString, line);
         const AccountVoucher v = voucherOf(voucher);
-        const QString line = BuildFundVoucherLine(v, accountKindOf(account));
-        QVERIFY(line.size() >= 103);
         for (const bool display : {true, false}) {
             FundBudgetRun r;
             r.addClosings({"2024031|" + account + "|1"});

@@ -1,6 +1,5 @@
 #include "FundBudgetRun.h"
 #include "ledgers/FundAndBudget.h"
-#include "PrintedPage.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include "tests/support/PdfProbe.h"
 #include <QtTest>
@@ -8,8 +7,6 @@
 using namespace talvern;
 
 namespace {
-
-QString expectedFile() { return QStringLiteral(TALVERN_SOURCE_DIR "/tests/ledgers/golden/kov09-expense-account.txt"); }
 
 // An expense account of May 2019: closing 1,000.00 DR in April; two payments and a journal credit
 // in May leave it at 1,000.00 + 2,500.00 + 300.50 - 150.00 = 3,650.50 DR.
@@ -27,24 +24,12 @@ void expenseAccount(FundBudgetRun& r)
 
 } // namespace
 
-// KOV09's whole first page against an expected file, and the same run printed to PDF and read back.
+// KOV09 printed to PDF and read back (its page as the recording printer takes it is the golden case
+// kov09-expense-account-may-2019).
 class TestFundAndBudgetPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void expenseAccountPage()
-    {
-        FundBudgetRun r;
-        expenseAccount(r);
-        QCOMPARE(PrintFundAndBudget(r.selection, r.services()).Ending, ReportOutcome::End::Printed);
-        const QStringList got = placedTexts(r.printer, 1);
-        const QStringList expected = expectedLines(expectedFile());
-        QVERIFY2(!expected.isEmpty(), "the expected page is missing or empty");
-        if (got != expected)
-            qWarning().noquote() << "printed:\n" + got.join(QLatin1Char('\n'));
-        QCOMPARE(got, expected);
-    }
-
     void expenseAccountAsPdf()
     {
         FundBudgetRun r;

@@ -1,6 +1,5 @@
 #include "GeneralLedgerRun.h"
 #include "ledgers/GeneralLedger.h"
-#include "PrintedPage.h"
 #include "platform/qt/QtPrinterDevice.h"
 #include "tests/support/PdfProbe.h"
 #include <QtTest>
@@ -8,8 +7,6 @@
 using namespace talvern;
 
 namespace {
-
-QString expectedFile() { return QStringLiteral(TALVERN_SOURCE_DIR "/tests/ledgers/golden/kov10-worked-example.txt"); }
 
 // An account's rows with an opening debit balance, a debit and a credit record type, and its closing rows.
 void workedExample(GeneralLedgerRun& r)
@@ -22,26 +19,20 @@ void workedExample(GeneralLedgerRun& r)
 
 } // namespace
 
-// KOV10's whole first page: every text with its place and style against an expected file, and the
-// same run printed through the Qt printer to PDF and read back.
+// KOV10 printed on a turned sheet, and printed through the Qt printer to PDF and read back.
 class TestGeneralLedgerPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void workedExamplePage()
+    // The page's texts and places are the golden case kov10-worked-example-march-2024; the sheet turns.
+    void workedExamplePrintsLandscape()
     {
         GeneralLedgerRun r;
         workedExample(r);
         QCOMPARE(PrintGeneralLedgerTrialBalance(r.selection, r.services()).Ending, ReportOutcome::End::Printed);
-        const QStringList got = placedTexts(r.printer, 1);
-        const QStringList expected = expectedLines(expectedFile());
-        QVERIFY2(!expected.isEmpty(), "the expected page is missing or empty");
-        if (got != expected)
-            qWarning().noquote() << "printed:\n" + got.join(QLatin1Char('\n'));
-        QCOMPARE(got, expected);
-        QCOMPARE(r.printer.textsOn(1).first().fontName, QStringLiteral("Courier New"));
-        QVERIFY(r.printer.textsOn(1).first().bold);
-        QCOMPARE(r.printer.textsOn(1).first().orientation, PageOrientation::Landscape);
+        QVERIFY(!r.printer.textsOn(1).isEmpty());
+        for (const auto& t : r.printer.textsOn(1))
+            QCOMPARE(t.orientation, PageOrientation::Landscape);
     }
 
     void workedExampleAsPdf()

@@ -1,11 +1,12 @@
+#include "dailyproofs/DailyProofRoutines.h"
 #include "editcheck/EditCheck.h"
-#include "ledgers/JournalVouchers.h"
-#include "ledgers/StoresIssueListing.h"
+#include "ledgers/LedgerRoutines.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "reference/profiles/ChartsProfile.h"
 #include "reference/profiles/SuppliersProfile.h"
 #include "report/ReportCatalogue.h"
+#include "report/ReportRoutines.h"
 #include "tests/core/DbTestFixture.h"
 #include <QDir>
 #include <QFile>
@@ -14,12 +15,15 @@
 
 using namespace talvern;
 
-// Report golden cases: each folder of tests/reports/cases holds one run of one report.
-//   case.txt            "key: value" lines: the report and its options (see runCase)
+// Report golden cases: each folder of tests/reports/cases holds one run of one report, and ctest runs
+// each as its own test (report_case_<folder>).
+//   case.txt            "key: value" lines: the report (editcheck, charts, suppliers, or a transaction
+//                       report by its catalogue code: kov05r ... kov10) and its options (see reportCase)
 //   main.sql, data.sql  rows put into the year's main and data files before the run, one statement a line
 //   expected-pages.txt  every text the recording printer placed, one a line (print mode)
 //   expected-grid.txt   every grid row, cells joined by "|" (display mode)
-// The process period is June 2026, run 1, unless case.txt gives "period: YYYY MM".
+// The process period is June 2026, run 1, unless case.txt gives "period: YYYY MM"; the clock stands at
+// 15/06/2026 09:00 unless it gives "clock: YYYY-MM-DD HH:MM".
 // A missing or differing expected file fails the case and prints the difference. Run with
 // TALVERN_REWRITE_CASES=1 to write what the reports produce into the expected files instead, then
 // review the change with git diff before committing it.
@@ -97,6 +101,26 @@ public:
     void closeReportDisplay() override {}
     void setCaption(const QString&) override {}
 };
+
+bool yes(const QMap<QString, QString>& c, const char* key)
+{
+    return c.value(QString::fromLatin1(key)) == QLatin1String("yes");
+}
+
+// The catalogue row of a transaction report's code ("kov06p") under the case's ticks, with the data
+// type its choice needs; nullptr when the catalogue has no such report.
+const CatalogueRow* transactionReport(const QString& code, bool check1, bool forVuz, DataTypeChoice& type)
+{
+    for (int item = 0; item < CatalogueItems().size(); ++item)
+        for (const DataTypeChoice t : {DataTypeChoice::None, DataTypeChoice::Receipt, DataTypeChoice::Payment}) {
+            const CatalogueRow* row = FindCatalogueRow(SelectionChoice{item, t, check1, forVuz});
+            if (row && row->Code.compare(code, Qt::CaseInsensitive) == 0) {
+                type = t;
+                return row;
+            }
+        }
+    return nullptr;
+}
 
 ChartCodeOption codesOption(const QString& text)
 {
@@ -180,6 +204,7 @@ private slots:
         state.ProcessYear = year;
         state.ProcessMonth = period[1];
         state.RunNo = 1;
+        state.PrevRunNo = static_cast<std::int16_t>(c.value(QStringLiteral("previous-run"), QStringLiteral("0")).toInt());
         state.NewLine = QStringLiteral("\r\n");
         state.ReportCompanyName = c.value(QStringLiteral("company"), QStringLiteral("Kelo Works"));
         state.MonthNames = {"All",  "January", "February",  "March",   "April",    "May",     "June",
@@ -193,6 +218,8 @@ private slots:
         ScriptedDialogs dialogs;
         PlainCursor cursor;
         FixedClock clock;
+        if (c.contains(QStringLiteral("clock")))
+            clock.set(QDateTime::fromString(c.value(QStringLiteral("clock")), QStringLiteral("yyyy-MM-dd HH:mm")));
         GridModel grid;
         const bool display = c.value(QStringLiteral("mode")) == QLatin1String("display");
 
@@ -219,22 +246,32 @@ private slots:
                 profile.FillSuppliersDisplay(grid, nullptr);
             else
                 (void)profile.PrintSuppliersCodes(SuppliersReportOptions{boxes, c.value(QStringLiteral("suppress-address-break")) == QLatin1String("yes")});
-        } else if (report == QLatin1String("kov08j") || report == QLatin1String("kov07v")) {
+        } else if (report.startsWith(QLatin1String("kov"))) {
             NoDisplayControls controls;
-            const bool journal = report == QLatin1String("kov08j");
             ReportSelection selection;
+            selection.Check1 = yes(c, "check1");
+            selection.ForVuz = yes(c, "vuz");
+            const CatalogueRow* row = transactionReport(report, selection.Check1, selection.ForVuz, selection.DataType);
+            QVERIFY2(row, qPrintable(QStringLiteral("no report \"%1\" in the catalogue").arg(report)));
+            ReportRoutines routines;
+            addDailyProofRoutines(routines);
+            addLedgerRoutines(routines);
+            const ReportRoutineFn* routine = routines.find(row->Routine);
+            QVERIFY2(routine, qPrintable(RoutineName(row->Routine)));
             selection.OutputMode = display ? ReportOutputMode::Display : ReportOutputMode::Print;
             selection.StartPage = c.value(QStringLiteral("start-page"));
             selection.EndPage = c.value(QStringLiteral("end-page"));
+            selection.ReportDate = c.value(QStringLiteral("report-date"));
             selection.FontSize = c.value(QStringLiteral("font-size"), QStringLiteral("10")).toInt();
-            selection.ReportDatabase = files.datn;
-            selection.ReportCode = journal ? QStringLiteral("KOV08J") : QStringLiteral("KOV07V");
-            selection.ReportTitle = (journal ? QStringLiteral("Journal Voucher")
-                                             : QStringLiteral("Stores Issue - Daily Proof Listing"))
-                                    + QStringLiteral("  --  ") + ProcessMonthLabel(state);
+            selection.ReportDatabase = selection.ForVuz ? files.mdan : files.datn;
+            selection.ReportCode = row->Code;
+            selection.ReportTitle = ReportTitleFor(*row, state);
+            if (c.contains(QStringLiteral("screen-x-twips"))) {
+                const int twips = c.value(QStringLiteral("screen-x-twips")).toInt();
+                selection.FormXRunWidth = [twips](int count) { return count * twips; };
+            }
             const ReportServices services{state, dialogs, cursor, printer, clock, grid, controls};
-            const ReportOutcome outcome = journal ? PrintJournalVouchers(selection, services)
-                                                  : PrintStoresIssueListing(selection, services);
+            const ReportOutcome outcome = (*routine)(selection, services);
             QVERIFY2(outcome.Error.isEmpty(), qPrintable(outcome.Error));
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown report \"%1\"").arg(report)));

@@ -1,0 +1,1 @@
+INSERT INTO Charts (NewChartCode, ChartTitle) VALUES ('118004070', 'WAGES AND SALARIES');
