@@ -5,11 +5,10 @@
 #include "core/db/Statement.h"
 #include "core/db/Transaction.h"
 #include <QDate>
-#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <string>
-#include <unordered_map>
+#include <absl/container/flat_hash_map.h>
 
 namespace talvern {
 
@@ -119,7 +118,7 @@ bool TasksPerformed::run(const QString& mainDbPath, const Selection& selection, 
     db::Transaction reading(connection, db::Transaction::Mode::ReadRun);
 
     // By the code's bytes: a row's code is looked up without being made a QString first.
-    std::unordered_map<std::string, QString> titles;
+    absl::flat_hash_map<std::string, QString> titles;
     {
         auto tasks = connection.prepare(QStringLiteral("SELECT TaskCode_Tc, TaskTitle_Tc FROM %1.Tasks").arg(schema));
         while (tasks->step()) {
@@ -132,17 +131,19 @@ bool TasksPerformed::run(const QString& mainDbPath, const Selection& selection, 
     auto audit = connection.prepare(auditRowsSql(schema));
     const QString joint = QStringLiteral(" - ");
     // Many rows share their pair of dates: each pair is written once, and a row takes a shared copy.
-    QHash<std::pair<std::int64_t, std::int64_t>, QString> dateTexts;
+    absl::flat_hash_map<std::pair<std::int64_t, std::int64_t>, QString> dateTexts;
     auto datesText = [&](std::int64_t start, std::int64_t finish) -> QString {
         const std::pair key{start, finish};
-        auto it = dateTexts.constFind(key);
-        if (it == dateTexts.cend()) {
+        auto it = dateTexts.find(key);
+        if (it == dateTexts.end()) {
             if (dateTexts.size() >= maxCachedDates)
                 dateTexts.clear();
-            it = dateTexts.insert(key, DateNumberToText(static_cast<std::int32_t>(start)) + joint
-                                           + DateNumberToText(static_cast<std::int32_t>(finish)));
+            it = dateTexts
+                     .emplace(key, DateNumberToText(static_cast<std::int32_t>(start)) + joint
+                                       + DateNumberToText(static_cast<std::int32_t>(finish)))
+                     .first;
         }
-        return *it;
+        return it->second;
     };
     TaskPerformed row;
     for (const ReportedUser& user : reported) {
@@ -157,7 +158,8 @@ bool TasksPerformed::run(const QString& mainDbPath, const Selection& selection, 
                 if (!sink.userStarts(user.name))
                     return false;
             }
-            const auto title = titles.find(std::string(audit->columnBytes(0).value_or(std::string_view())));
+            const std::string_view code = audit->columnBytes(0).value_or(std::string_view());
+            const auto title = titles.find(absl::string_view(code.data(), code.size()));
             row.title = title == titles.end() ? noTitle : title->second;
             row.dates = datesText(audit->columnInt64(1), audit->columnInt64(2));
             // Written into the text's own buffer, which the sinks leave unshared from row to row.

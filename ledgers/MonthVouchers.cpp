@@ -1,13 +1,13 @@
 #include "MonthVouchers.h"
 #include "core/db/Connection.h"
 #include "core/db/KovDataMonth.h"
+#include "core/db/NoCase.h"
 #include "core/db/PackedRows.h"
 #include "core/db/Statement.h"
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <string_view>
-#include <unordered_map>
+#include <absl/container/flat_hash_map.h>
 
 namespace talvern {
 
@@ -18,14 +18,10 @@ const char* const Columns = "ObjClass, VoucherNo, InvCode, BankCode, ChequeNo, R
                             " OtherFields, RecPos, BatchNo, SectionCode, ClerkNo, DataType, Amount";
 constexpr int AmountField = MonthVouchers::FieldCount;
 
-// The engine's NOCASE folds A-Z only.
-char folded(char b) { return b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b; }
-
 void fold(std::string& key, QByteArrayView bytes)
 {
-    key.assign(bytes.data(), std::size_t(bytes.size()));
-    for (char& b : key)
-        b = folded(b);
+    key.clear();
+    db::appendNoCaseKey(key, bytes);
 }
 
 bool ascii(QByteArrayView bytes)
@@ -38,13 +34,7 @@ int compareFolded(QByteArrayView a, QByteArrayView b, bool plain)
 {
     if (!plain)
         return QString::compare(QString::fromUtf8(a), QString::fromUtf8(b), Qt::CaseInsensitive);
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char x = folded(a[i]), y = folded(b[i]);
-        if (x != y)
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y) ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+    return db::compareNoCase(a, b);
 }
 
 // ObjClass and VoucherNo as one number that orders as compareFolded orders them, class first: each
@@ -58,7 +48,7 @@ std::uint64_t shortKeyOf(QByteArrayView objClass, QByteArrayView voucherNo)
     std::uint64_t key = 0;
     auto slot = [&key](QByteArrayView text, int size) {
         for (int i = 0; i < size; ++i) {
-            const auto b = i < text.size() ? static_cast<unsigned char>(folded(text[i])) : 0;
+            const auto b = i < text.size() ? static_cast<unsigned char>(db::noCaseFolded(text[i])) : 0;
             if (i < text.size() && (b == 0 || b >= 0x80))
                 return false;
             key = key << 8 | b;
@@ -70,16 +60,12 @@ std::uint64_t shortKeyOf(QByteArrayView objClass, QByteArrayView voucherNo)
     return key | (std::uint64_t(1) << 63);  // never 0: the bytes are ASCII, so the top bit is free
 }
 
-struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
-};
 // Folded code -> the part's rows with it, in load order.
-using RowIndex = std::unordered_map<std::string, std::vector<std::uint32_t>, KeyHash, std::equal_to<>>;
+using RowIndex = absl::flat_hash_map<std::string, std::vector<std::uint32_t>>;
 
 void addRow(RowIndex& index, const std::string& key, std::uint32_t row)
 {
-    const auto found = index.find(std::string_view(key));
+    const auto found = index.find(key);
     if (found != index.end())
         found->second.push_back(row);
     else
@@ -211,7 +197,7 @@ std::vector<std::uint32_t> MonthVouchers::rowsFor(const QString& accountKey) con
     auto take = [&rows, &key, this](RowIndex Part::*index) {
         for (const auto& p : parts_) {
             const RowIndex& in = (*p).*index;
-            const auto found = in.find(std::string_view(key));
+            const auto found = in.find(key);
             if (found != in.end())
                 for (const std::uint32_t row : found->second)
                     rows.push_back(p->first + row);

@@ -2,6 +2,7 @@
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/KovDataMonth.h"
+#include "core/db/NoCase.h"
 #include "core/db/PackedRows.h"
 #include <algorithm>
 #include <cstring>
@@ -23,17 +24,10 @@ constexpr int DataTypeColumn = 16;
 // compare without regard to letter case (the engine's NOCASE: A-Z as a-z), so the keys fold it.
 enum KeyTag : char { NullTag = 0, NumberTag = 1, TextTag = 2 };
 
-char folded(char b) { return b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b; }
-
 // The data type as the engine's NOCASE compares it with the one asked for.
 bool sameDataType(QByteArrayView stored, QByteArrayView wanted, bool isNull)
 {
-    if (isNull || stored.size() != wanted.size())
-        return false;
-    for (qsizetype i = 0; i < stored.size(); ++i)
-        if (folded(stored[i]) != folded(wanted[i]))
-            return false;
-    return true;
+    return !isNull && db::equalNoCase(stored, wanted);
 }
 
 // Sets `out` to UTF-8 text. Card fields are plain ASCII, which is copied into the string's own
@@ -96,7 +90,7 @@ struct VoucherLineReader::Part {
                 } else {
                     *to++ = TextTag;
                     for (char b : s.columnUtf8(c))
-                        *to++ = folded(b);
+                        *to++ = db::noCaseFolded(b);
                     *to++ = '\0';
                 }
             }

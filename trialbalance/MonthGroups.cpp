@@ -1,4 +1,5 @@
 #include "MonthGroups.h"
+#include "core/db/NoCase.h"
 #include <algorithm>
 #include <cstring>
 
@@ -26,21 +27,6 @@ void pack(std::string& out, const RawText& value)
         out.append(reinterpret_cast<const char*>(&n), sizeof n);
     }
     out.append(*value);
-}
-
-unsigned char folded(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c; }
-
-// -1, 0 or 1 as the engine's NOCASE collation compares: ASCII letters folded, then by length.
-int compareNoCase(std::string_view a, std::string_view b)
-{
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char x = folded(static_cast<unsigned char>(a[i]));
-        const unsigned char y = folded(static_cast<unsigned char>(b[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 } // namespace
@@ -93,7 +79,8 @@ bool MonthGroups::lessInOrder(const RawText& a, const RawText& b)
 {
     if (!a || !b)
         return !a && b;
-    const int c = compareNoCase(*a, *b);
+    const int c = db::compareNoCase(QByteArrayView(a->data(), qsizetype(a->size())),
+                                    QByteArrayView(b->data(), qsizetype(b->size())));
     return c != 0 ? c < 0 : *a < *b;
 }
 
@@ -113,7 +100,7 @@ void appendOrderKey(std::string& out, const RawText& value)
     for (const bool fold : {true, false}) {
         for (const char c : *value) {
             const auto u = static_cast<unsigned char>(c);
-            out.push_back(static_cast<char>(fold ? folded(u) : u));
+            out.push_back(fold ? db::noCaseFolded(c) : c);
             if (u == 0)
                 out.push_back('\1');
         }
