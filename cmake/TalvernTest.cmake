@@ -14,10 +14,11 @@ function(talvern_add_test name)
   endif()
 endfunction()
 
-# Every test runs offscreen.
+# Every test runs offscreen. Under the sanitizers a leak fails the test: the whole suite, Qt and the
+# font libraries below it included, ends with nothing left unfreed, so no leak is excused.
 function(talvern_test_environment test)
   set_tests_properties(${test} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1"
     TIMEOUT 600)
 endfunction()
 

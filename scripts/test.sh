@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors (the benchmarks too, so they cannot rot,
 # though they are not run here) and runs every test offscreen, then again in an AddressSanitizer +
-# UBSan build.
+# UBSan build that also fails a test on a leak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
