@@ -86,16 +86,10 @@ struct MonthVouchers::Part {
         Fields fields;
         std::string key;
         while (s.step()) {
-            std::size_t size = 0;
-            for (int c = 0; c < FieldCount; ++c) {
+            for (int c = 0; c < FieldCount; ++c)
                 fields[std::size_t(c)] = db::PackedRows::kept(s.columnUtf8(c));
-                size += db::PackedRows::room(fields[std::size_t(c)]);
-            }
             Entry e;
-            char* to = packed.take(size);
-            e.row = to;
-            for (const QByteArrayView field : fields)
-                db::PackedRows::put(to, field);
+            e.row = packed.putRow(fields);
             e.amount = s.columnInt64(AmountField);
             e.plainKeys = ascii(fields[ObjClass]) && ascii(fields[VoucherNo]) && ascii(fields[InvCode]);
             e.shortKey = shortKeyOf(fields[ObjClass], fields[VoucherNo]);

@@ -5,6 +5,7 @@
 #include "core/db/NoCase.h"
 #include "core/db/PackedRows.h"
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -58,25 +59,21 @@ struct VoucherLineReader::Part {
         std::vector<bool> numeric;
         for (int column : keyColumns)
             numeric.push_back(s.columnDeclaredType(column).contains(QLatin1String("INT"), Qt::CaseInsensitive));
-        QByteArrayView fields[RowidColumn];
+        std::array<QByteArrayView, RowidColumn - 1> fields;  // every column read but Amount
         while (s.step()) {
             if (!sameDataType(s.columnUtf8(DataTypeColumn), dataType, s.isNull(DataTypeColumn)))
                 continue;
-            // The line's size first, so that it is written in one place.
-            std::size_t size = 0;
-            for (int c = 0; c < RowidColumn; ++c) {
-                if (c == AmountField)
-                    continue;
-                fields[c] = db::PackedRows::kept(s.columnUtf8(c));
-                size += db::PackedRows::room(fields[c]);
-            }
+            for (int c = 0, f = 0; c < RowidColumn; ++c)
+                if (c != AmountField)
+                    fields[std::size_t(f++)] = s.columnUtf8(c);
             std::size_t keySize = 0;
             for (std::size_t k = 0; k < keyColumns.size(); ++k) {
                 const int c = keyColumns[k];
                 keySize += s.isNull(c) ? 1 : numeric[k] ? 9 : std::size_t(s.columnUtf8(c).size()) + 2;
             }
             Entry e;
-            char* to = packed.take(keySize + size);
+            // The line in one place: its sort key first, then its fields.
+            char* to = packed.putRow(fields, keySize);
             e.key = to;
             for (std::size_t k = 0; k < keyColumns.size(); ++k) {
                 const int c = keyColumns[k];
@@ -94,9 +91,6 @@ struct VoucherLineReader::Part {
                     *to++ = '\0';
                 }
             }
-            for (int c = 0; c < RowidColumn; ++c)
-                if (c != AmountField)
-                    db::PackedRows::put(to, fields[c]);
             e.keySize = static_cast<std::uint32_t>(keySize);
             setPrefix(e);
             e.rowid = s.columnInt64(RowidColumn);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace talvern::db {
@@ -29,6 +30,20 @@ struct PackedRows {
         at_ += size;
         room_ -= size;
         return out;
+    }
+
+    // Writes a row's fields (each as much as is kept) in one place, after `head` bytes that the caller
+    // fills at the address returned; the fields start at that address + head.
+    char* putRow(std::span<const QByteArrayView> fields, std::size_t head = 0)
+    {
+        std::size_t size = head;
+        for (const QByteArrayView field : fields)
+            size += room(kept(field));
+        char* row = take(size);
+        char* to = row + head;
+        for (const QByteArrayView field : fields)
+            put(to, kept(field));
+        return row;
     }
 
     // The part of a field that is kept, and the room it takes.
