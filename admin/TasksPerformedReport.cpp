@@ -7,15 +7,15 @@ namespace {
 
 constexpr int offset = TasksPerformedReport::ColumnOffset;
 
-// Lays a run out on paper: texts at character columns, the page heading of the report's own.
-class PaperLines final : public TasksPerformed::Sink {
+// The report's lines, for the kit to lay out on paper or in the grid. On paper the texts stand at
+// character columns under a page heading of the report's own and a user's group is kept on one page
+// of at most LinesPerPage counted lines; the grid shows a user's name row, then the task rows, and
+// ends with an empty row.
+class TaskLines final : public TasksPerformed::Sink {
 public:
-    PaperLines(ReportPageLayout& layout, QString periodText, QString today, QString companyName)
+    TaskLines(ReportPageLayout& layout, QString periodText, QString today, QString companyName)
         : layout_(layout), period_(std::move(periodText)), today_(std::move(today)), companyName_(std::move(companyName))
     {
-        // One character cell: the average width of the printer font's characters.
-        static const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        cell_ = std::max(1, layout_.TextWidth(sample) / static_cast<int>(sample.size()));
         layout_.CustomHeading = [this](ReportPageLayout&) { heading(); };
     }
 
@@ -28,24 +28,45 @@ public:
 
     bool task(const TaskPerformed& row) override
     {
-        if (lineCount_ > TasksPerformedReport::LinesPerPage)
-            layout_.StartNewPage();
-        if (layout_.PageHeadingDue() && !layout_.PrintPageHeading())
+        if (!layout_.KeepLinesPerPage())
             return false;
         if (namePending_) {
             namePending_ = false;
+            const bool named = layout_.OutputPiece([&] {
+                if (!nextLine())
+                    return false;
+                place(offset + 2, name_);
+                return true;
+            }, [&] {
+                const QStringView cells[]{name_, QStringView(), QStringView()};
+                layout_.AddReportGridCells(cells);
+            });
+            if (!named)
+                return false;
+        }
+        return layout_.OutputPiece([&] {
             if (!nextLine())
                 return false;
-            place(offset + 2, name_);
-            ++lineCount_;
-        }
-        if (!nextLine())
-            return false;
-        place(offset + 4, row.title);
-        place(offset + 55, row.dates);
-        place(offset + 81, row.times);
-        ++lineCount_;
-        return true;
+            place(offset + 4, row.title);
+            place(offset + 55, row.dates);
+            place(offset + 81, row.times);
+            return true;
+        }, [&] {
+            // The indent and the title in one cell, built in one text kept from row to row.
+            titleCell_.resize(0);
+            titleCell_.append(indent_).append(row.title);
+            const QStringView cells[]{titleCell_, row.dates, row.times};
+            layout_.AddReportGridCells(cells);
+        });
+    }
+
+    // The grid ends with an empty row after the last one shown.
+    void finish()
+    {
+        (void)layout_.OutputPiece([] { return true; }, [&] {
+            if (layout_.GridRow() > 0)
+                layout_.AddReportGridCells({});
+        });
     }
 
 private:
@@ -58,7 +79,7 @@ private:
     // A column the line has already passed is taken on the next line.
     void place(int column, const QString& text)
     {
-        const int x = (column - 1) * cell_;
+        const int x = layout_.CharacterColumnX(column);
         if (x < lineEnd_) {
             layout_.MoveDown(1);
             lineEnd_ = 0;
@@ -95,83 +116,17 @@ private:
         headingLine();
         place(offset + 2, name_);
         namePending_ = false;
-        lineCount_ = 0;
     }
 
+    const QString indent_ = QStringLiteral("   ");
     ReportPageLayout& layout_;
     QString period_;
     QString today_;
     QString companyName_;
     QString name_;
+    QString titleCell_;
     bool namePending_ = false;
-    int lineCount_ = 99;  // the first row makes a page heading
-    int cell_ = 1;
-    int lineEnd_ = 0;     // where the last text placed on the current line ends
-};
-
-// Fills the grid straight through its model: the captions before the first row, a user's name
-// row, then the task rows; every filled row is followed by an empty one, so the grid ends with one.
-class GridLines final : public TasksPerformed::Sink {
-public:
-    explicit GridLines(GridModel& grid) : grid_(grid) {}
-
-    bool userStarts(const QString& name) override
-    {
-        name_ = name.toUpper();
-        namePending_ = true;
-        return true;
-    }
-
-    bool task(const TaskPerformed& row) override
-    {
-        if (!captioned_) {
-            captioned_ = true;
-            grid_.setTextMatrix(0, 0, QStringLiteral("Tasks Performed"));
-            grid_.setTextMatrix(0, 1, QStringLiteral("Date"));
-            grid_.setTextMatrix(0, 2, QStringLiteral("Time"));
-        }
-        if (namePending_) {
-            namePending_ = false;
-            add(QString(), name_, QString(), QString());
-        }
-        add(indent_, row.title, row.dates, row.times);
-        return true;
-    }
-
-    void finish()
-    {
-        if (captioned_)
-            grid_.addItem(QString());
-    }
-
-private:
-    // Row 1 is filled where it stands; each later row is appended filled, and finish() adds the last,
-    // empty one. The first cell is the indent and the text; a later row's cells are written into one
-    // text kept from row to row, as the grid copies what it is given.
-    void add(const QString& indent, const QString& first, const QString& second, const QString& third)
-    {
-        if (!filledFirst_) {
-            filledFirst_ = true;
-            grid_.setTextMatrix(1, 0, indent + first);
-            grid_.setTextMatrix(1, 1, second);
-            grid_.setTextMatrix(1, 2, third);
-            return;
-        }
-        cells_.resize(0);
-        cells_.append(indent).append(first).append(u'\t').append(second).append(u'\t').append(third);
-        // A tab typed into a title would start a cell of its own.
-        if (first.contains(u'\t'))
-            cells_ = QStringList{QString(indent + first).replace(u'\t', u' '), second, third}.join(u'\t');
-        grid_.addItem(cells_);
-    }
-
-    const QString indent_ = QStringLiteral("   ");
-    GridModel& grid_;
-    QString name_;
-    bool namePending_ = false;
-    bool captioned_ = false;
-    bool filledFirst_ = false;
-    QString cells_;
+    int lineEnd_ = 0;  // where the last text placed on the current line ends
 };
 
 } // namespace
@@ -192,23 +147,19 @@ int TasksPerformedReport::run(const Request& request)
     layout.BodyFontSize = state_.ReportFontSize;
     layout.LeftMargin = 0;
     layout.TopMargin = 0;
-    // Pages break by the line count alone, never at the paper's foot.
-    layout.BottomReserve = -(1 << 29);
+    layout.LinesPerPage = LinesPerPage;
     layout.StartPage = QString::number(request.startPage);
-    layout.GridColumns = {{QString(), 3500}, {QString(), 2500}, {QString(), 2000}};
-
-    if (request.mode == ReportOutputMode::Print) {
-        layout.SetUpReportPrinter();
-        PaperLines lines(layout, request.periodText, shortDateText(clock_.today()), state_.ReportCompanyName);
-        TasksPerformed::run(state_.MainDbPath, request.selection, lines);
-    } else {
-        layout.SetUpReportGrid();
-        GridLines lines(grid_);
-        TasksPerformed::run(state_.MainDbPath, request.selection, lines);
-        lines.finish();
-    }
+    layout.Columns = {ReportColumn{.Caption = {QStringLiteral("Tasks Performed")}, .GridWidths = {3500}},
+                      ReportColumn{.Caption = {QStringLiteral("Date")}, .GridWidths = {2500}},
+                      ReportColumn{.Caption = {QStringLiteral("Time")}, .GridWidths = {2000}}};
+    layout.GridCaptionsWithFirstRow = true;
+    TaskLines lines(layout, request.periodText, shortDateText(clock_.today()), state_.ReportCompanyName);
+    if (!layout.SetUp(request.mode))
+        return 0;
+    TasksPerformed::run(state_.MainDbPath, request.selection, lines);
+    lines.finish();
     layout.EndReport();
-    return request.mode == ReportOutputMode::Print ? layout.PageNo() : 0;
+    return layout.PageNo();
 }
 
 } // namespace talvern

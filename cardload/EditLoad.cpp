@@ -116,7 +116,7 @@ EditRunOutcome EditLoad::run(const EditRunChoices& choices)
         status << missingFilesText(outcome.MissingOperators);
     if (!outcome.StoredCards.isEmpty())
         status << storedCardsText(outcome.StoredCards);
-    if (layout_ && !display_)
+    if (layout_)
         status << layout_->SavedFileNote();
     status.removeAll(QString());
     if (!status.isEmpty())
@@ -127,7 +127,6 @@ EditRunOutcome EditLoad::run(const EditRunChoices& choices)
 void EditLoad::startRun(const EditRunChoices& choices)
 {
     choices_ = choices;
-    display_ = choices.Display;
     loadRun_ = choices.isLoadRun();
     outputEnded_ = false;
     codes_.reset();
@@ -157,15 +156,13 @@ void EditLoad::runSteps(const EditRunChoices& choices, EditRunOutcome& outcome)
                                  + files.skipped().join(QStringLiteral("\r\n")),
                              QStringLiteral("Operators Passed Over"), MessageButtons::Ok, MessageIcon::Exclamation});
 
-    // The printer is set as for every edit run, also when the report goes to the grid.
-    printer_.setFontName(QStringLiteral("Courier New"));
-    printer_.setOrientation(PageOrientation::Landscape);
     setUpLayout();
     try {
-        if (display_)
-            layout_->SetUpReportGrid();
-        else if (!setUpPrinter())
+        if (!layout_->SetUp(choices_.outputMode()))
             return;
+        // A third of the detail line past its start: the summaries and the error messages.
+        const ReportPageLayout& l = *layout_;
+        SummaryX = static_cast<int>(std::lround(l.ColumnWidth(1) / 3.0 + l.ColumnX(1) + l.ColumnGap));
         if (loadRun_ && !writer_->InitLoadRun(choices_)) {
             layout_->EndReport();
             return;
@@ -203,10 +200,8 @@ void EditLoad::runSteps(const EditRunChoices& choices, EditRunOutcome& outcome)
         cards_.clear();
         if (loadRun_)
             writer_->abandonLoadRun();  // the load run's rows and clearing are undone at once
-        if (display_)
-            layout_->EndReport();  // the grid is shown, so that "&Close Display" leads back
-        else
-            layout_.reset();       // ends the print job; what was sent stays sent
+        // The grid is shown, so that "&Close Display" leads back; a print job ends, what was sent stays sent.
+        layout_->EndAfterError();
         throw;
     }
 }
@@ -218,6 +213,8 @@ void EditLoad::setUpLayout()
     l.SetDisplay(grid_, &controls_);
     l.FontName = QStringLiteral("Courier New");
     l.LandscapeA4 = true;
+    // The printer is set as for every edit run, also when the report goes to the grid.
+    l.PrinterFontInDisplay = true;
     l.LeftMargin = 500;
     l.TopMargin = 400;
     l.BottomReserve = 1400;
@@ -241,27 +238,13 @@ void EditLoad::setUpLayout()
     l.Heading.Captions = [this](ReportPageLayout& layout) { PrintCaptionBlock(layout); };
     l.CustomHeading = [this](ReportPageLayout& layout) { PrintEditRunHeading(layout); };
     l.DisplayCaption = QStringLiteral("Data Types Edit Screen");
-    l.GridColumns = {{QStringLiteral("Loc No"), 500},
-                     {latin1Text(EditRunLines::TensRuler) + QStringLiteral("\r\n") + latin1Text(EditRunLines::UnitsRuler),
-                      10000}};
+    ReportColumn loc = LocNoColumn({QStringLiteral("Loc No")}, 500, l.ColumnGap);
+    loc.Indent = l.ColumnGap;
+    const ReportColumn card{.Chars = 95, .Gap = l.ColumnGap, .Indent = l.ColumnGap,
+                            .Caption = {latin1Text(EditRunLines::TensRuler), latin1Text(EditRunLines::UnitsRuler)},
+                            .GridWidths = {10000}};
+    l.Columns = {loc, card};
     l.GridHeaderHeight = 600;
-}
-
-bool EditLoad::setUpPrinter()
-{
-    controls_.showPrintControls();
-    ReportPageLayout& l = *layout_;
-    l.SetUpReportPrinter();
-    LocColumnWidth = l.RunWidth(QLatin1Char('X'), 7);
-    DetailLineWidth = l.RunWidth(QLatin1Char('X'), 95);
-    l.RightEdge = l.LeftMargin + DetailLineWidth;
-    l.RequiredWidth = LocColumnWidth + l.ColumnGap + DetailLineWidth + l.ColumnGap;
-    if (!l.CheckReportWidth())
-        return false;
-    LocX = l.LeftMargin;
-    DetailX = LocX + LocColumnWidth + l.ColumnGap;
-    SummaryX = static_cast<int>(std::lround(DetailLineWidth / 3.0 + DetailX + l.ColumnGap));
-    return true;
 }
 
 void EditLoad::readCardFile(const QString& path)
@@ -296,11 +279,13 @@ bool EditLoad::pass(CardDataType type, const QString& entry)
     RunTitle = runTitle(state_, dataTypeIndex(type));
     layout_->NumberPagesAfresh();
     CardPosition = 0;
-    if (display_ && !outputEnded_) {
-        layout_->AddReportGridRow();
-        layout_->AddReportGridRow({QString(), RunTitle + QStringLiteral(" - ") + entry});
-        layout_->AddReportGridRow();
-    }
+    // The grid has no page heading: each pass's title stands in a row of its own.
+    if (!outputEnded_)
+        (void)layout_->OutputPiece([] { return true; }, [&] {
+            layout_->AddReportGridRow();
+            layout_->AddReportGridRow({QString(), RunTitle + QStringLiteral(" - ") + entry});
+            layout_->AddReportGridRow();
+        });
     for (const HeldCard& held : cards_)
         if (!processCard(held, type))
             return false;
@@ -370,21 +355,14 @@ bool EditLoad::AfterValidation()
         ++validCards_;
         if (!choices_.IncludeValidRecords || outputEnded_)
             return true;
-        if (display_) {
-            GridValidCardRow();
-            return true;
-        }
-        return outputStep(PrintValidCardLine());
+        return outputStep(
+            layout_->OutputPiece([this] { return PrintValidCardLine(); }, [this] { GridValidCardRow(); }));
     }
     ++Batches->totals().InvalidCount;
     ++rejectedCards_;
     if (outputEnded_)
         return true;
-    if (display_) {
-        GridCardRows();
-        return true;
-    }
-    return outputStep(PrintCardLines());
+    return outputStep(layout_->OutputPiece([this] { return PrintCardLines(); }, [this] { GridCardRows(); }));
 }
 
 // Built only for a card that is printed: most cards of a load run never are.
@@ -406,8 +384,8 @@ bool EditLoad::PrintCardLines()
         if (!l.AdvanceReportLine(1))
             return false;
         if (i == 1) {
-            l.PlaceText(LocX + l.ColumnGap, currentLocNo());
-            l.PlaceText(DetailX + l.ColumnGap, cardPrintLine());
+            l.PlaceText(l.ColumnTextX(0), currentLocNo());
+            l.PlaceText(l.ColumnTextX(1), cardPrintLine());
             l.MoveDown();
         }
         l.PlaceText(SummaryX + l.ColumnGap, latin1Text(Errors.message(i)));
@@ -420,8 +398,8 @@ bool EditLoad::PrintValidCardLine()
     ReportPageLayout& l = *layout_;
     if (!l.AdvanceThenCheckPage(1))
         return false;
-    l.PlaceText(LocX + l.ColumnGap, QString::number(CardPosition));
-    l.PlaceText(DetailX + l.ColumnGap, cardPrintLine());
+    l.PlaceText(l.ColumnTextX(0), QString::number(CardPosition));
+    l.PlaceText(l.ColumnTextX(1), cardPrintLine());
     return true;
 }
 
@@ -458,7 +436,7 @@ void EditLoad::PrintCaptionBlock(ReportPageLayout& l)
     l.MoveDown();
     if (SummaryInProgress)
         return;
-    const int x = DetailX + l.ColumnGap;
+    const int x = l.ColumnTextX(1);
     QString tens = latin1Text(EditRunLines::TensRuler);
     QString units = latin1Text(EditRunLines::UnitsRuler);
     if (DataType != CardDataType::Invalid) {

@@ -84,7 +84,6 @@ private:
     void startRun(const EditRunChoices& choices);
     void runSteps(const EditRunChoices& choices, EditRunOutcome& outcome);
     void setUpLayout();
-    bool setUpPrinter();
     void readCardFile(const QString& path);
     bool processOperator(const QString& entry);
     bool pass(CardDataType type, const QString& entry);
@@ -135,7 +134,6 @@ private:
 
     // ---- Run state.
     EditRunChoices choices_;
-    bool display_ = false;
     bool loadRun_ = false;
     bool outputEnded_ = false;
     int OperatorIndex = 0;
@@ -152,11 +150,7 @@ private:
     QString HeadingInitials;
     QString HeadingTitle;
     bool SummaryInProgress = false;
-    // Layout of print mode, in twips.
-    int LocColumnWidth = 0;
-    int DetailLineWidth = 0;
-    int LocX = 0;
-    int DetailX = 0;
+    // Where the batch summary's lines and a card's error messages start on paper, in twips.
     int SummaryX = 0;
 };
 

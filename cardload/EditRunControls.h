@@ -10,7 +10,7 @@ class EditRunControls : public ReportDisplayControls {
 public:
     // Print mode: "&Close Display" hidden; the run and return buttons, the three boxes and both
     // check boxes shown.
-    virtual void showPrintControls() = 0;
+    void showPrintControls() override = 0;
     virtual void setStatusLine(const QString& text) = 0;
 };
 

@@ -12,15 +12,12 @@ const QString ChequeTotalPaper = QStringLiteral("*** Cheque Total:- ");
 const QString BatchTotalGrid = QString(21, QLatin1Char(' ')) + BatchTotalPaper;
 const QString ChequeTotalGrid = QString(21, QLatin1Char(' ')) + ChequeTotalPaper;
 
-// The listing of the proofs by bank but for the order, the total indent, the Loc width and the
-// three-row grid totals.
-ListingSpec voucherSequence(const QString& dataType, QString caption1, QString caption2, DetailWriter line,
-                            int locChars)
+// The listing of the proofs by bank but for the order, the total indent and the three-row grid totals.
+ListingSpec voucherSequence(const QString& dataType, QString caption1, QString caption2, DetailWriter line)
 {
     ListingSpec spec = BankSequenceSpec(dataType, std::move(caption1), std::move(caption2), line);
     spec.TotalIndentChars = 22;
     spec.OrderBy = {QStringLiteral("ProcessDate"), QStringLiteral("BatchNo"), QStringLiteral("VoucherNo")};
-    spec.LocChars = locChars;
     spec.EmptyRowBeforeTotal = true;
     return spec;
 }
@@ -61,15 +58,14 @@ bool walkByVoucher(TransactionListing& listing, VoucherLineReader& rows, bool ch
 ReportOutcome PrintDailyProofPaymentsByVoucher(const ReportSelection& selection, const ReportServices& services)
 {
     TransactionListing listing(
-        selection, services, voucherSequence(QStringLiteral("P"), PaymentCaption1(), PaymentCaption2(), WritePaymentLine, 7));
+        selection, services, voucherSequence(QStringLiteral("P"), PaymentCaption1(), PaymentCaption2(), WritePaymentLine));
     return listing.Run([](TransactionListing& l, VoucherLineReader& rows) { return walkByVoucher(l, rows, true); });
 }
 
 ReportOutcome PrintDailyProofReceiptsByVoucher(const ReportSelection& selection, const ReportServices& services)
 {
-    // A Loc column of 6 "X": the 7-character Loc No reaches into the detail line.
     TransactionListing listing(
-        selection, services, voucherSequence(QStringLiteral("R"), ReceiptCaption1(), ReceiptCaption2(), WriteReceiptLine, 6));
+        selection, services, voucherSequence(QStringLiteral("R"), ReceiptCaption1(), ReceiptCaption2(), WriteReceiptLine));
     return listing.Run([](TransactionListing& l, VoucherLineReader& rows) { return walkByVoucher(l, rows, false); });
 }
 

@@ -13,17 +13,14 @@ const QString BatchCaption = QStringLiteral("Batch No");
 const QString VouchersCaption = QStringLiteral("No in Batch");
 const QString AmountCaption = QStringLiteral("Total Amount");
 
-// Where each column's text starts past its column's base x: captions, then batch and total lines.
-constexpr int CaptionIndent[3] = {60, 60, 60};
-constexpr int LineIndent[3] = {100, 200, 60};
+// The captions start this far into their columns; the batch and total lines as each column says.
+constexpr int CaptionIndent = 60;
 
-// Where the texts of a line start: nothing in display mode, where the frame puts them in the grid.
-QList<int> textX(const QList<int>& columnX, const int (&indent)[3])
+QList<ReportColumn> checkColumns()
 {
-    QList<int> x;
-    for (qsizetype c = 0; c < columnX.size(); ++c)
-        x.append(columnX[c] + indent[c]);
-    return x;
+    return {ReportColumn{.Chars = 10, .Gap = 60, .Indent = 100, .Caption = {BatchCaption}, .GridWidths = {1500}},
+            ReportColumn{.Chars = 16, .Gap = 60, .Indent = 200, .Caption = {VouchersCaption}, .GridWidths = {2000}},
+            ReportColumn{.Chars = 21, .Gap = 0, .Indent = 60, .Caption = {AmountCaption}, .GridWidths = {3000}}};
 }
 } // namespace
 
@@ -72,7 +69,8 @@ void EditCheck::configure(ReportPageLayout& layout) const
     layout.WidthWarning = WidthWarningVariant::YesNo;
     layout.ReportCode = QStringLiteral("EditCheck");  // names the print job only
     layout.DisplayCaption = CheckTitle();
-    layout.GridColumns = {{BatchCaption, 1500}, {VouchersCaption, 2000}, {AmountCaption, 3000}};
+    layout.Columns = checkColumns();
+    layout.RightEdgeAllowance = RightEdgeAllowance;
 }
 
 bool EditCheck::RunEditCheck(ReportOutputMode mode)
@@ -81,35 +79,25 @@ bool EditCheck::RunEditCheck(ReportOutputMode mode)
     // A run that fails is dropped here, which ends its printer job; the last good run stays for "&Close Display".
     auto layout = std::make_unique<ReportPageLayout>(printer_, dialogs_, cursor_, state_.ReportCompanyName, clock_);
     configure(*layout);
-    QList<int> columnX;
-    if (mode == ReportOutputMode::Print) {
-        layout->SetUpReportPrinter();
-        const QList<int> widths{layout->RunWidth(QLatin1Char('X'), 10), layout->RunWidth(QLatin1Char('X'), 16),
-                                layout->RunWidth(QLatin1Char('X'), 21)};
-        columnX = layout->ColumnBaseX(widths);
-        layout->RequiredWidth = widths[0] + layout->ColumnGap + widths[1] + layout->ColumnGap + widths[2];
-        layout->RightEdge = columnX[0] + widths[1] + widths[2] + RightEdgeAllowance;
-        if (!layout->CheckReportWidth())
-            return false;
-    }
-    controls_.setCaption(CheckTitle());
-    const BatchCounts counts = CountLoadedBatches(state_.DataDbPath, period());
-    if (mode == ReportOutputMode::Print)
-        setHeading(*layout, columnX);
-    else
-        layout->SetUpReportGrid();
-    outputCounts(*layout, counts, textX(columnX, LineIndent));
+    setHeading(*layout);
+    BatchCounts counts;
+    const bool goOn = layout->SetUp(mode, [&] {
+        controls_.setCaption(CheckTitle());
+        counts = CountLoadedBatches(state_.DataDbPath, period());
+    });
+    if (!goOn)
+        return false;
+    outputCounts(*layout, counts);
     layout->EndReport();
     run_ = std::move(layout);
     return true;
 }
 
-void EditCheck::setHeading(ReportPageLayout& layout, const QList<int>& columnX) const
+void EditCheck::setHeading(ReportPageLayout& layout) const
 {
     const QString title = CheckTitle();
     const QString company = state_.ReportCompanyName.toUpper();
-    const QList<int> captionX = textX(columnX, CaptionIndent);
-    layout.CustomHeading = [captionX, title, company](ReportPageLayout& l) {
+    layout.CustomHeading = [title, company](ReportPageLayout& l) {
         l.SetUnderline(false);  // whatever the printer was left with
         const QString pageText = QStringLiteral("Page ") + QString::number(l.PageNo());
         l.PrintReportText(l.RightEdge - l.TextWidth(pageText), l.TopMargin, pageText);
@@ -122,22 +110,22 @@ void EditCheck::setHeading(ReportPageLayout& layout, const QList<int>& columnX) 
         l.PlaceLineAt(y + 2 * l.LineStep());
         const QStringList captions{BatchCaption, VouchersCaption, AmountCaption};
         for (qsizetype c = 0; c < captions.size(); ++c)
-            l.PlaceText(captionX[c], captions[c]);
+            l.PlaceText(l.ColumnX(int(c)) + CaptionIndent, captions[c]);
         l.MoveDown();
     };
 }
 
-void EditCheck::outputCounts(ReportPageLayout& layout, const BatchCounts& counts, const QList<int>& lineX) const
+void EditCheck::outputCounts(ReportPageLayout& layout, const BatchCounts& counts) const
 {
     // Row 1 of the grid stays empty: the first batch goes to row 2.
     layout.SkipGridRow();
     if (counts.MaxBatch < 1)
         return;
     for (int batch = 1; batch <= counts.MaxBatch; ++batch)
-        if (!layout.OutputLine(lineX, BatchLineTexts(batch, counts.find(batch))))
+        if (!layout.OutputColumns(BatchLineTexts(batch, counts.find(batch))))
             return;
     // The total follows the last batch on its page, even below the page bottom.
-    (void)layout.OutputLine(lineX, TotalLineTexts(counts.Grand), ReportPageLayout::LineFeed::SamePage);
+    (void)layout.OutputColumns(TotalLineTexts(counts.Grand), ReportPageLayout::LineFeed::SamePage);
 }
 
 void EditCheck::CloseCheckDisplay(ReportOutputMode selected)

@@ -37,9 +37,9 @@ private:
     CheckPeriod period() const;
     void configure(ReportPageLayout& layout) const;
     // The check's own page heading: page number, title and column captions.
-    void setHeading(ReportPageLayout& layout, const QList<int>& columnX) const;
+    void setHeading(ReportPageLayout& layout) const;
     // The batch lines and the total, on paper or in the grid as the run was set up.
-    void outputCounts(ReportPageLayout& layout, const BatchCounts& counts, const QList<int>& lineX) const;
+    void outputCounts(ReportPageLayout& layout, const BatchCounts& counts) const;
 
     const Kov1State& state_;
     Dialogs& dialogs_;

@@ -5,6 +5,7 @@
 #include "core/db/Statement.h"
 #include "report/DetailLine.h"
 #include "report/ReportDisplayControls.h"
+#include "report/TransactionListing.h"
 #include "trialbalance/AmountText.h"
 #include "trialbalance/Period.h"
 #include <QHash>
@@ -19,10 +20,8 @@ namespace {
 constexpr int LeftMargin = 500;
 constexpr int BottomReserve = 1600;
 constexpr int ColumnGap = 60;
-// The Loc No column holds the 7 characters of RecPos, which a column of 6 would run into the voucher number.
-constexpr int CodeChars = 9, TitleChars = 36, AmountChars = 22, LocChars = 7, DetailChars = 112;
-constexpr int GridSplit = 64;
-const QString HeaderBreak = QStringLiteral("\r\n");
+constexpr int CodeChars = 9, TitleChars = 36, AmountChars = 22, DetailChars = 112;
+constexpr int DetailGridBreak = 53;
 const QString NoAccount = QStringLiteral("**");
 const QString MissingTitle = QStringLiteral("*******");
 const QString Banner =
@@ -31,6 +30,26 @@ const QString Caption1 = QStringLiteral(" VCR  BK CHEQ  R                       
                                         "PARTICULARS OF PAYMENT   BT S C");
 const QString Caption2 = QStringLiteral(" NO   CD  NO   T  DATE              AMOUNT         CR      NAMES       "
                                         "<LPO> <INV > <SRV> <SUP> NO N N");
+
+// The page's columns: the Loc No and the voucher line, and an empty grid column after them; in the
+// grid a voucher line goes on in a second cell from the payee's name on.
+QList<ReportColumn> pageColumns()
+{
+    ListingSpec spec;
+    spec.Caption1 = Caption1;
+    spec.Caption2 = Caption2;
+    spec.DetailChars = DetailChars;
+    spec.DetailGridBreak = DetailGridBreak;
+    return ListingColumns(spec);
+}
+
+// An account block's columns: the code, the title and the four closing amounts.
+QList<ReportColumn> blockColumns()
+{
+    const ReportColumn amount{.Chars = AmountChars, .Gap = ColumnGap};
+    return {ReportColumn{.Chars = CodeChars, .Gap = ColumnGap}, ReportColumn{.Chars = TitleChars, .Gap = ColumnGap},
+            amount, amount, amount, amount};
+}
 
 QString withoutTrailingBlanks(const QString& text)
 {
@@ -165,7 +184,6 @@ private:
     int wrapWidth_ = 0;
     int codeX_ = 0, titleX_ = 0;
     std::array<int, 4> amountX_{};
-    int locWidth_ = 0, detailWidth_ = 0;
 
     QString account_ = NoAccount;
     QList<BlockLine> block_;  // one line per title line
@@ -222,41 +240,23 @@ bool FundAndBudget::setUpPrinter()
     h.PageTextOffset = 1000;
     h.ReportCodeOffset = 500;
     h.CaptionsUnderlined = false;
+    l.Columns = pageColumns();
     l.SetUpReportPrinter();
-    const int codeWidth = l.RunWidth(QLatin1Char('X'), CodeChars);
-    const int amountWidth = l.RunWidth(QLatin1Char('X'), AmountChars);
-    wrapWidth_ = l.RunWidth(QLatin1Char('X'), TitleChars);
-    locWidth_ = l.RunWidth(QLatin1Char('X'), LocChars);
-    detailWidth_ = l.RunWidth(QLatin1Char('X'), DetailChars);
-    codeX_ = LeftMargin;
-    titleX_ = codeX_ + codeWidth + ColumnGap;
-    amountX_[0] = titleX_ + wrapWidth_ + ColumnGap;
-    for (std::size_t c = 1; c < amountX_.size(); ++c)
-        amountX_[c] = amountX_[c - 1] + amountWidth + ColumnGap;
-    l.RequiredWidth = locWidth_ + ColumnGap + detailWidth_ + ColumnGap;
-    l.RightEdge = LeftMargin + detailWidth_;
+    const QList<ReportColumn> block = blockColumns();
+    const QList<int> blockX = l.ColumnsX(block);
+    codeX_ = blockX[0];
+    titleX_ = blockX[1];
+    for (std::size_t c = 0; c < amountX_.size(); ++c)
+        amountX_[c] = blockX[qsizetype(c) + 2];
+    wrapWidth_ = l.ColumnWidth(block[1]);
     return l.CheckReportWidth();
 }
 
-void FundAndBudget::placeCaptions(ReportPageLayout& l)
-{
-    const int detailTextX = LeftMargin + locWidth_ + 2 * ColumnGap;
-    l.MoveDown(2);  // an empty line under the title
-    l.PlaceText(LeftMargin, QStringLiteral("Loc"));
-    l.PlaceText(detailTextX, Caption1);
-    l.SetUnderline(true);
-    l.MoveDown();
-    l.PlaceText(LeftMargin, QStringLiteral("No"));
-    l.PlaceText(detailTextX, Caption2);
-    l.MoveDown();
-}
+void FundAndBudget::placeCaptions(ReportPageLayout& l) { PlaceListingCaptions(l, Caption1, Caption2); }
 
 void FundAndBudget::setUpDisplay()
 {
-    setUpGrid({{QStringLiteral("Loc") + HeaderBreak + QStringLiteral("No"), 700},
-               {Caption1.left(GridSplit) + HeaderBreak + Caption2.left(GridSplit), 6800},
-               {Caption1.mid(GridSplit) + HeaderBreak + Caption2.mid(GridSplit), 5500}});
-    services_.grid.setCols(4);  // the fourth column is never filled and keeps its width
+    setUpGrid(pageColumns());
     services_.controls.hideChartTitleBreak();
     // The title column is as wide on screen as 36 "X" of the screen's own font.
     wrapWidth_ = formRunWidth(TitleChars);
@@ -360,24 +360,23 @@ bool FundAndBudget::outputVoucherLine(std::uint32_t row, AccountKind kind, QStri
     // Plain vouchers are written straight from their stored fields; any other through its texts.
     const bool plain = plainVoucherLine(f, vouchers_->amount(row), kind, line_);
     return l.OutputPiece(ReportPageLayout::LineFeed::SamePage, [&] {
-        l.PlaceText(LeftMargin + ColumnGap, QString::fromUtf8(f[MonthVouchers::RecPos]));
-        l.PlaceText(LeftMargin + locWidth_ + 2 * ColumnGap,
-                    plain ? QString::fromLatin1(line_.data(), qsizetype(line_.size()))
-                          : BuildFundVoucherLine(vouchers_->voucher(row), kind));
+        l.PlaceText(l.ColumnTextX(0), QString::fromUtf8(f[MonthVouchers::RecPos]));
+        l.PlaceText(l.ColumnTextX(1), plain ? QString::fromLatin1(line_.data(), qsizetype(line_.size()))
+                                            : BuildFundVoucherLine(vouchers_->voucher(row), kind));
     }, [&] {
         if (plain && printable(f[MonthVouchers::RecPos])) {
+            const qsizetype at = GridBreakIn(line_, DetailGridBreak);
             gridText_.clear();
             gridText_.append(f[MonthVouchers::RecPos]);
             gridText_.append('\t');
-            gridText_.append(line_.data(), GridSplit);
+            gridText_.append(line_.data(), at);
             gridText_.append('\t');
-            gridText_.append(line_.data() + GridSplit, qsizetype(line_.size()) - GridSplit);
+            gridText_.append(line_.data() + at, qsizetype(line_.size()) - at);
             l.AddReportGridLine(QString::fromLatin1(gridText_));
             return;
         }
         const AccountVoucher v = vouchers_->voucher(row);
-        const QString line = BuildFundVoucherLine(v, kind);
-        l.AddReportGridRow({v.RecPos, line.left(GridSplit), line.mid(GridSplit)});
+        (void)l.OutputColumns({v.RecPos, BuildFundVoucherLine(v, kind)});
     });
 }
 
@@ -393,7 +392,7 @@ bool FundAndBudget::printObjectClassTitle(const QString& objectClass)
     if (!l.HeadingWhenDue())
         return false;
     return l.OutputPiece(ReportPageLayout::LineFeed::SamePage, [&] {
-        l.PlaceText(LeftMargin + ColumnGap, text);
+        l.PlaceText(l.ColumnTextX(0), text);
         l.MoveDown();
     }, [&] {
         l.AddReportGridRow();

@@ -14,9 +14,7 @@ namespace {
 constexpr int LeftMargin = 300;
 constexpr int BottomReserve = 1400;
 constexpr int ColumnGap = 60;
-constexpr std::array<int, 6> ColumnChars{10, 41, 22, 17, 17, 22};
 constexpr int DisplayTitleChars = 50;
-const QString HeaderBreak = QStringLiteral("\r\n");
 const QString ControlCode = QStringLiteral("TTTTTTT");
 const QString MissingTitle = QStringLiteral("*******");
 const QString SummaryLabel = QStringLiteral("Summary Total for Chart Classes 12, 13 & 14");
@@ -33,6 +31,21 @@ const std::array<QString, 10> RecordTypeTitles{
     QStringLiteral("Record Type 8 - "),
     QStringLiteral("Record Type 9 - Cash Receipts"),
 };
+
+// Code, title, previous balance, debit, credit, new balance: on paper each text a gap into its column.
+QList<ReportColumn> ledgerColumns()
+{
+    auto column = [](int chars, QStringList caption, int gridWidth, int gap = ColumnGap) {
+        return ReportColumn{.Chars = chars, .Gap = gap, .Indent = ColumnGap, .Caption = std::move(caption),
+                            .GridWidths = {gridWidth}};
+    };
+    return {column(10, {QStringLiteral("Chart"), QStringLiteral("Code")}, 1000),
+            column(41, {QStringLiteral("Chart Title")}, 5000),
+            column(22, {QStringLiteral("Prev. Balance")}, 2400),
+            column(17, {QStringLiteral("Debit")}, 2000),
+            column(17, {QStringLiteral("Credit")}, 2000),
+            column(22, {QStringLiteral("New Balance")}, 2400, 0)};
+}
 
 // One line of an account's block: cells 1 to 6 (code, title or label, previous balance, debit,
 // credit, new balance); cell 0 is not used.
@@ -69,8 +82,6 @@ private:
         return block_.last();
     }
 
-    std::array<int, 6> widths_{};
-    QList<int> textX_;   // where each cell is printed
     int titleWidth_ = 0; // the wrap width of the title column
 
     // State of the walk.
@@ -142,20 +153,10 @@ bool GeneralLedger::setUpPrinter()
     h.PageTextOffset = 600;
     h.ReportCodeOffset = 500;
     h.CaptionsUnderlined = true;
-    l.SetUpReportPrinter();
-    QList<int> widths;
-    int required = 0;
-    for (std::size_t c = 0; c < ColumnChars.size(); ++c) {
-        widths_[c] = l.RunWidth(QLatin1Char('X'), ColumnChars[c]);
-        widths.append(widths_[c]);
-        required += widths_[c];
-    }
-    titleWidth_ = widths_[1];
-    l.RequiredWidth = required + 5 * ColumnGap;
     // The right-hand heading texts line up on the amount columns, without the code column.
-    l.RightEdge = LeftMargin + required - widths_[0];
-    for (int x : l.ColumnBaseX(widths))
-        textX_.append(x + ColumnGap);
+    l.Columns = ledgerColumns();
+    l.SetUpReportPrinter();
+    titleWidth_ = l.ColumnWidth(1);
     return l.CheckReportWidth();
 }
 
@@ -163,24 +164,18 @@ void GeneralLedger::placeCaptions(ReportPageLayout& l)
 {
     // Captions one line below the title, underlined; the body starts one empty line below them.
     l.MoveDown();
-    const QList<int> base = l.ColumnBaseX(QList<int>(widths_.begin(), widths_.end()));
-    l.PlaceText(base[0], QStringLiteral("Chart Cd"));
-    l.PlaceText(base[1] + 2000, QStringLiteral("Chart Title"));
-    l.PlaceText(base[2] + 200, QStringLiteral("Previous Balance"));
-    l.PlaceText(base[3] + 1000, QStringLiteral("Debit"));
-    l.PlaceText(base[4] + 1000, QStringLiteral("Credit"));
-    l.PlaceText(base[5] + 800, QStringLiteral("Ending Balance"));
+    l.PlaceText(l.ColumnX(0), QStringLiteral("Chart Cd"));
+    l.PlaceText(l.ColumnX(1) + 2000, QStringLiteral("Chart Title"));
+    l.PlaceText(l.ColumnX(2) + 200, QStringLiteral("Previous Balance"));
+    l.PlaceText(l.ColumnX(3) + 1000, QStringLiteral("Debit"));
+    l.PlaceText(l.ColumnX(4) + 1000, QStringLiteral("Credit"));
+    l.PlaceText(l.ColumnX(5) + 800, QStringLiteral("Ending Balance"));
     l.MoveDown();
 }
 
 void GeneralLedger::setUpDisplay()
 {
-    setUpGrid({{QStringLiteral("Chart") + HeaderBreak + QStringLiteral("Code"), 1000},
-               {QStringLiteral("Chart Title"), 5000},
-               {QStringLiteral("Prev. Balance"), 2400},
-               {QStringLiteral("Debit"), 2000},
-               {QStringLiteral("Credit"), 2000},
-               {QStringLiteral("New Balance"), 2400}});
+    setUpGrid(ledgerColumns());
     // The title column is as wide on screen as 50 "X" of the screen's own font.
     titleWidth_ = formRunWidth(DisplayTitleChars);
 }
@@ -292,12 +287,11 @@ void GeneralLedger::closeRecordType()
 
 bool GeneralLedger::outputAccountLines()
 {
-    QList<int> x(6);
     for (const LineCells& line : block_) {
         // Empty cells print nothing; the grid still receives them.
-        for (int c = 0; c < 6; ++c)
-            x[c] = line[std::size_t(c) + 1].isEmpty() ? ReportPageLayout::GridOnly : textX_.value(c);
-        if (!layout_->OutputLine(x, QStringList(line.begin() + 1, line.end())))
+        const QStringView cells[]{line[1], line[2], line[3], line[4], line[5], line[6]};
+        if (!layout_->OutputColumns(cells, ReportPageLayout::LineFeed::HeadingFirst, 1,
+                                    ReportPageLayout::EmptyCells::Skipped))
             return false;
     }
     return true;
@@ -315,7 +309,8 @@ bool GeneralLedger::outputLedgerTotals()
     // On paper one empty line, then TOTAL inside the title column and no CHECK TOTAL; in the grid a
     // blank row, TOTAL and CHECK TOTAL.
     return l.OutputPiece(ReportPageLayout::LineFeed::HeadingFirst, [&] {
-        const QList<int> x{textX_[2] - ColumnGap - 2000, textX_[2], textX_[3], textX_[4], textX_[5]};
+        const QList<int> x{l.ColumnX(2) - 2000, l.ColumnTextX(2), l.ColumnTextX(3), l.ColumnTextX(4),
+                           l.ColumnTextX(5)};
         const QStringList cells = QStringList{QStringLiteral("TOTAL")} + total;
         for (qsizetype c = 0; c < cells.size(); ++c)
             l.PlaceText(x[c], cells[c]);

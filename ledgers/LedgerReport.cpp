@@ -17,11 +17,11 @@ LedgerReport::~LedgerReport() = default;
 
 ReportOutcome LedgerReport::Run()
 {
-    return RunReportBody(layout_, services_.printer, selection_.OutputMode, [this] {
-        services_.printer.setFontName(QStringLiteral("Courier New"));
-        services_.printer.setOrientation(PageOrientation::Landscape);
-        return body();
-    });
+    // "Courier New" and landscape are the printer's in either mode: the titles are wrapped with its font.
+    layout_->FontName = QStringLiteral("Courier New");
+    layout_->LandscapeA4 = true;
+    layout_->PrinterFontInDisplay = true;
+    return RunReportBody(layout_, services_.printer, selection_.OutputMode, [this] { return body(); });
 }
 
 bool LedgerReport::setUp()
@@ -42,14 +42,14 @@ void LedgerReport::setPrintParameters(int leftMargin, int bottomReserve)
     h.Captions = [this](ReportPageLayout& layout) { placeCaptions(layout); };
 }
 
-void LedgerReport::setUpGrid(const QList<ReportGridColumn>& columns)
+void LedgerReport::setUpGrid(const QList<ReportColumn>& columns)
 {
     ReportPageLayout& l = *layout_;
     l.SetDisplay(services_.grid, &services_.controls);
     l.ReportCode = selection_.ReportCode;
     l.DisplayCaption = QStringLiteral("Report Code:- ") + selection_.ReportCode.toUpper() + QStringLiteral("     ")
                        + selection_.ReportTitle;
-    l.GridColumns = columns;
+    l.Columns = columns;
     l.GridHeaderHeight = 600;
     l.SetUpReportGrid();
 }

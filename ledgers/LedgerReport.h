@@ -35,8 +35,8 @@ protected:
     // the "Report Date" box, the report code, the title and the report's captions; the report adds
     // its edges.
     void setPrintParameters(int leftMargin, int bottomReserve);
-    // Display: the form's caption and the grid's header row.
-    void setUpGrid(const QList<ReportGridColumn>& columns);
+    // Display: the form's caption and the grid's header row, from the report's columns.
+    void setUpGrid(const QList<ReportColumn>& columns);
     // The screen's own width of `count` "X" (the printer's when no screen is behind the run).
     int formRunWidth(int count) const;
     // The title with its outer blanks removed, wrapped to `width`.

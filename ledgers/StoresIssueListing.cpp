@@ -25,10 +25,11 @@ ListingSpec storesIssueListing()
     spec.PageTextOffset = -1000;
     spec.ReportCodeOffset = -1000;
     spec.TitleInCapitals = false;
-    spec.GridWidths = {700, 5700, 5500};
-    spec.GridCols = 3;
+    // The grid's second detail cell starts at the amount.
+    spec.DetailGridWidths = {5700, 5500};
+    spec.DetailGridBreak = 53;
+    spec.EmptyGridColumn = false;
     spec.GridHeaderHeight = 800;
-    spec.GridSplit = 53;
     return spec;
 }
 
@@ -139,12 +140,8 @@ bool printSummary(TransactionListing& listing, const StoresIssueSums& sums)
 {
     ReportPageLayout& l = listing.Layout();
     const int x = listing.TotalTextX();
-    if (l.LineY() >= l.PageBottom() * 3.0 / 4.0) {
-        if (!l.PrintPageHeading())
-            return false;
-    } else {
-        l.MoveDown(2);
-    }
+    if (!l.StartBlock(false, false))
+        return false;
     l.PlaceText(x + 2500, TotalDebitText(sums.GrandTotal));
     l.MoveDown(2);
     l.SetUnderline(true);
@@ -154,12 +151,12 @@ bool printSummary(TransactionListing& listing, const StoresIssueSums& sums)
     Currency totalCredits;
     const QStringList lines = subAccountLines(sums, totalCredits);
     for (const QString& line : lines) {
-        if (l.LineY() > l.PageBottom() && !l.PrintPageHeading())
+        if (!l.HeadingPastPageFoot())
             return false;
         l.PlaceText(x, line);
         l.MoveDown();
     }
-    if (l.LineY() > l.PageBottom() && !l.PrintPageHeading())
+    if (!l.HeadingPastPageFoot())
         return false;
     l.PlaceText(x, TotalCreditsText(totalCredits, false));
     return true;

@@ -16,6 +16,8 @@ public:
     // The fund and budget display hides the chart-title break box as well; it stays hidden after the
     // display closes, until the report is chosen again.
     virtual void hideChartTitleBreak() {}
+    // A print run starts: a form that hides its choices while it shows a report shows them again.
+    virtual void showPrintControls() {}
 };
 
 } // namespace talvern

@@ -1,11 +1,10 @@
 #pragma once
 #include "platform/Dialogs.h"
+#include "report/ReportPageLayout.h"
 #include <QString>
 #include <optional>
 
 namespace talvern {
-
-class ReportPageLayout;
 
 // The selection boxes every report form has, as the user left them. A form fills it from its
 // controls; the report reads and checks it here, once, rather than each report reading boxes of its own.
@@ -20,6 +19,7 @@ struct ReportOptions {
     bool Check2 = false;
     bool Check3 = false;
 
+    ReportOutputMode outputMode() const { return Display ? ReportOutputMode::Display : ReportOutputMode::Print; }
     // The font size as a whole number of at least 1. Anything else is refused with a message, so a
     // run never starts on a size that cannot be measured.
     [[nodiscard]] std::optional<int> checkedFontSize(Dialogs& dialogs) const;

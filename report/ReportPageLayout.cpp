@@ -4,6 +4,7 @@
 #include <QDir>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace talvern {
 
@@ -53,6 +54,8 @@ void ReportPageLayout::startRun()
         watched_.emplace(*progress_, JobName.isEmpty() ? (ReportCode + QLatin1Char(' ') + Heading.Title).trimmed()
                                                        : JobName);
     pagesLaidOut_ = 0;
+    linesOnPage_ = 0;
+    characterCell_ = 0;
     pageNo_ = 0;
     pageStarted_ = false;
     printingStarted_ = false;
@@ -95,6 +98,8 @@ void ReportPageLayout::finishPrinting()
 
 void ReportPageLayout::SetUpReportPrinter()
 {
+    if (controls_)
+        controls_->showPrintControls();
     startRun();
     outputMode_ = ReportOutputMode::Print;
     printJobOpen_ = true;
@@ -105,7 +110,104 @@ void ReportPageLayout::SetUpReportPrinter()
         printer_.setOrientation(PageOrientation::Landscape);
     printer_.setFontSize(BodyFontSize);
     lineStep_ = TextHeight(LineStepSample);
-    pageBottom_ = printer_.pageHeight() - BottomReserve;
+    pageBottom_ = LinesPerPage > 0 ? INT_MAX : printer_.pageHeight() - BottomReserve;
+    if (!Columns.isEmpty())
+        measureColumns();
+}
+
+void ReportPageLayout::measureColumns()
+{
+    columnX_ = ColumnsX(Columns);
+    columnWidth_.clear();
+    columnTextX_.clear();
+    RequiredWidth = 0;
+    RightEdge = LeftMargin + RightEdgeAllowance;
+    for (qsizetype c = 0; c < Columns.size(); ++c) {
+        const int width = ColumnWidth(Columns[c]);
+        columnWidth_.append(width);
+        columnTextX_.append(columnX_[c] + Columns[c].Indent);
+        RequiredWidth += width + Columns[c].Gap;
+        if (c > 0)
+            RightEdge += width;
+    }
+}
+
+QList<int> ReportPageLayout::ColumnsX(const QList<ReportColumn>& columns) const
+{
+    QList<int> x;
+    int at = LeftMargin;
+    for (const ReportColumn& column : columns) {
+        x.append(at);
+        at += ColumnWidth(column) + column.Gap;
+    }
+    return x;
+}
+
+int ReportPageLayout::ColumnWidth(const ReportColumn& column) const
+{
+    if (!column.Sample.isEmpty())
+        return TextWidth(column.Sample);
+    return column.Chars > 0 ? RunWidth(QLatin1Char('X'), column.Chars) : 0;
+}
+
+QList<ReportGridColumn> ReportPageLayout::gridColumnsOf(const QList<ReportColumn>& columns) const
+{
+    QList<ReportGridColumn> grid;
+    for (const ReportColumn& column : columns) {
+        const QStringList headers = GridCaptionCells(column);
+        for (int c = 0; c < column.gridCells(); ++c)
+            grid.append({headers[c], column.GridWidths.value(c), column.CaptionAlignment});
+    }
+    return grid;
+}
+
+bool ReportPageLayout::SetUp(ReportOutputMode mode) { return SetUp(mode, [] {}); }
+
+bool ReportPageLayout::SetUp(ReportOutputMode mode, const std::function<void()>& readFirst)
+{
+    if (mode == ReportOutputMode::Print) {
+        SetUpReportPrinter();
+        if (!CheckReportWidth())
+            return false;
+        readFirst();
+        return true;
+    }
+    readFirst();
+    SetUpReportGrid();
+    return true;
+}
+
+void ReportPageLayout::EndAfterError()
+{
+    if (outputMode_ == ReportOutputMode::Display) {
+        EndReport();
+        return;
+    }
+    if (printJobOpen_) {
+        printJobOpen_ = false;
+        try {
+            printer_.endDocument();
+        } catch (...) {
+            // The run's own error is the one to report.
+        }
+    }
+    leaveRun();
+}
+
+int ReportPageLayout::CharacterColumnX(int column) const
+{
+    if (characterCell_ == 0) {
+        static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        characterCell_ = std::max(1, TextWidth(letters) / static_cast<int>(letters.size()));
+    }
+    return (column - 1) * characterCell_;
+}
+
+void ReportPageLayout::showGridCaptions()
+{
+    gridCaptionsDue_ = false;
+    for (int c = 0; c < GridColumns.size(); ++c)
+        grid_->setTextMatrix(0, c, GridColumns[c].Header);
 }
 
 bool ReportPageLayout::CheckReportWidth()
@@ -132,20 +234,31 @@ void ReportPageLayout::SetUpReportGrid()
     Q_ASSERT(grid_);
     startRun();
     outputMode_ = ReportOutputMode::Display;
+    if (PrinterFontInDisplay) {
+        if (!FontName.isEmpty())
+            printer_.setFontName(FontName);
+        if (LandscapeA4)
+            printer_.setOrientation(PageOrientation::Landscape);
+    }
     if (controls_)
         controls_->showReportDisplay(DisplayCaption);
     grid_->setVisible(false);
     grid_->clear();
     grid_->setFixedRows(1);
+    if (!Columns.isEmpty())
+        GridColumns = gridColumnsOf(Columns);
     grid_->setCols(static_cast<int>(GridColumns.size()));
     grid_->setRows(2);
     if (GridHeaderHeight > 0)
         grid_->setRowHeight(0, GridHeaderHeight);
     for (int c = 0; c < GridColumns.size(); ++c) {
-        grid_->setColAlignmentFixed(c, GridModel::Alignment::Left);
-        grid_->setColWidth(c, GridColumns[c].Width);
-        grid_->setTextMatrix(0, c, GridColumns[c].Header);
+        grid_->setColAlignmentFixed(c, GridColumns[c].Alignment);
+        if (GridColumns[c].Width > 0)
+            grid_->setColWidth(c, GridColumns[c].Width);
     }
+    gridCaptionsDue_ = true;
+    if (!GridCaptionsWithFirstRow)
+        showGridCaptions();
     gridRow_ = 0;
 }
 
@@ -159,6 +272,7 @@ bool ReportPageLayout::AdvanceReportLine(int steps)
         return false;
     lineStep_ = TextHeight(LineStepSample);
     lineY_ += steps * lineStep_;
+    ++linesOnPage_;
     return true;
 }
 
@@ -176,6 +290,7 @@ bool ReportPageLayout::PrintPageHeading()
     if (runEnded_)
         return false;
     lineY_ = TopMargin;
+    linesOnPage_ = 0;
     pageStarted_ = true;
     if (HeadingSetsBold)
         printer_.setFontBold(true);
@@ -273,6 +388,8 @@ void ReportPageLayout::PrintReportText(int x, int y, const QString& text)
 void ReportPageLayout::AddReportGridRow(const QStringList& cells)
 {
     Q_ASSERT(grid_);
+    if (gridCaptionsDue_)
+        showGridCaptions();
     ++gridRow_;
     if (gridRow_ > 1) {
         if (grid_->rows() == gridRow_) {
@@ -293,6 +410,8 @@ void ReportPageLayout::AddReportGridRow(const QStringList& cells)
 void ReportPageLayout::AddReportGridLine(const QString& tabSeparatedCells)
 {
     Q_ASSERT(grid_);
+    if (gridCaptionsDue_)
+        showGridCaptions();
     if (gridRow_ > 0 && grid_->rows() == gridRow_ + 1) {
         ++gridRow_;
         grid_->addItem(tabSeparatedCells);
@@ -306,6 +425,8 @@ void ReportPageLayout::AddReportGridLine(const QString& tabSeparatedCells)
 void ReportPageLayout::AddReportGridCells(std::span<const QStringView> cells)
 {
     Q_ASSERT(grid_);
+    if (gridCaptionsDue_)
+        showGridCaptions();
     // The row added at the end is the one to fill: add it filled.
     if (gridRow_ >= 1 && grid_->rows() == gridRow_ + 1) {
         ++gridRow_;
@@ -335,6 +456,41 @@ bool ReportPageLayout::OutputLine(const QList<int>& x, const QStringList& cells,
     return true;
 }
 
+bool ReportPageLayout::OutputColumns(std::span<const QStringView> cells, LineFeed feed, int steps,
+                                     EmptyCells emptyCells)
+{
+    if (outputMode_ == ReportOutputMode::Display) {
+        // A row of a few columns, each of a few cells: held in place, no list built per row.
+        constexpr std::size_t Room = 16;
+        QStringView gridCells[Room];
+        std::size_t count = 0;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            static const QList<int> noBreaks;
+            const QList<int>& breaks = qsizetype(c) < Columns.size() ? Columns.at(qsizetype(c)).GridBreaks : noBreaks;
+            const std::size_t pieces = std::size_t(breaks.size()) + 1;
+            if (count + pieces > Room)
+                throw std::logic_error("A grid row of more than 16 cells");
+            SplitAtGridBreaks(cells[c], breaks, std::span(gridCells + count, pieces));
+            count += pieces;
+        }
+        AddReportGridCells(std::span<const QStringView>(gridCells, count));
+        return true;
+    }
+    Q_ASSERT(qsizetype(cells.size()) <= columnX_.size());
+    if (!advance(feed, steps))
+        return false;
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        if (emptyCells == EmptyCells::Placed || !cells[c].isEmpty())
+            PlaceText(ColumnTextX(int(c)), cells[c].toString());
+    return true;
+}
+
+bool ReportPageLayout::OutputColumns(const QStringList& cells, LineFeed feed, int steps, EmptyCells emptyCells)
+{
+    std::vector<QStringView> views(cells.begin(), cells.end());
+    return OutputColumns(std::span<const QStringView>(views), feed, steps, emptyCells);
+}
+
 bool ReportPageLayout::advance(LineFeed feed, int steps)
 {
     switch (feed) {
@@ -358,11 +514,27 @@ bool ReportPageLayout::HeadingWhenDue()
     return !PageHeadingDue() || PrintPageHeading();
 }
 
-bool ReportPageLayout::StartBlock(bool ownPage)
+bool ReportPageLayout::KeepLinesPerPage()
 {
     if (outputMode_ == ReportOutputMode::Display)
         return true;
-    if (ownPage || pageNo_ == 0 || lineY_ >= pageBottom_ * 3.0 / 4.0)
+    if (LinesPerPage > 0 && linesOnPage_ > LinesPerPage)
+        forceNewPage_ = true;
+    return !PageHeadingDue() || PrintPageHeading();
+}
+
+bool ReportPageLayout::HeadingPastPageFoot()
+{
+    if (outputMode_ == ReportOutputMode::Display)
+        return true;
+    return lineY_ <= pageBottom_ || PrintPageHeading();
+}
+
+bool ReportPageLayout::StartBlock(bool ownPage, bool headsEmptyRun)
+{
+    if (outputMode_ == ReportOutputMode::Display)
+        return true;
+    if (ownPage || (headsEmptyRun && pageNo_ == 0) || lineY_ >= pageBottom_ * 3.0 / 4.0)
         return PrintPageHeading();
     MoveDown(2);
     return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "ReportColumns.h"
 #include "ReportHeading.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
@@ -23,7 +24,8 @@ enum class WidthWarningVariant { OkOnly, YesNo };
 
 struct ReportGridColumn {
     QString Header;  // two header lines are joined by "\r\n"
-    int Width = 0;   // twips
+    int Width = 0;   // twips; 0 keeps the grid's own
+    GridModel::Alignment Alignment = GridModel::Alignment::Left;  // of the header
 };
 
 // Thrown by the frame when the person stops a run from its progress dialog. The frame ends the job with
@@ -65,14 +67,26 @@ public:
     // ---- Parameters, fixed by the report before its first line (twips unless said).
     QString FontName;            // "Courier New"; empty keeps the printer's current font
     bool LandscapeA4 = false;    // the edit run and the transaction reports
+    // The font name and landscape become the printer's in display mode too (a report whose grid
+    // texts are measured with the printer's font, or a run that leaves the printer set for the next).
+    bool PrinterFontInDisplay = false;
     int BodyFontSize = 10;       // points, the report form's font-size box as a whole number
     int LeftMargin = 0;
     int TopMargin = 400;
     int BottomReserve = 0;
     int ColumnGap = 60;
     int HeadingSpacing = 10;     // line 2 lies HeadingSpacing x 10 below the height of line 1
+    // The report's columns on the page, from the left margin on. Set up for print, the kit measures
+    // them and derives RequiredWidth (every column and the gap after it) and RightEdge (the left
+    // margin, every column but the first, and RightEdgeAllowance); set up for display, the grid's
+    // header row and widths.
+    QList<ReportColumn> Columns;
+    int RightEdgeAllowance = 0;
     int RequiredWidth = 0;       // what the columns need, without the left margin
     int RightEdge = 0;           // where the right-aligned heading texts end, before their offsets
+    // Pages break after this many lines counted since the heading (lines moved down to by
+    // AdvanceReportLine), at KeepLinesPerPage, and never at the paper's foot; 0: at the paper's foot.
+    int LinesPerPage = 0;
     WidthWarningVariant WidthWarning = WidthWarningVariant::OkOnly;
     QString ReportCode;          // line 2 of the heading
     QString JobName;             // names the print job and its PDF file; the report code when empty
@@ -90,8 +104,18 @@ public:
     QString DisplayCaption;
     QList<ReportGridColumn> GridColumns;
     int GridHeaderHeight = 0;    // 0 leaves the grid's own height
+    bool GridCaptionsWithFirstRow = false;  // the header row stays empty until a row is shown
 
     // ---- Steps.
+    // The one set-up of a run: the printer's, the columns measured and the page width checked (false
+    // when the width question was answered No: nothing is printed), or the grid's.
+    [[nodiscard]] bool SetUp(ReportOutputMode mode);
+    // The same with what the run reads before its lines: on paper after the width question (a
+    // declined run reads nothing), for the grid before the grid is cleared and shown (a run that
+    // fails reading leaves the screen as it was).
+    [[nodiscard]] bool SetUp(ReportOutputMode mode, const std::function<void()>& readFirst);
+    // A run an error stopped: the grid shows what it received; a print job ends with what was sent.
+    void EndAfterError();
     void SetUpReportPrinter();
     [[nodiscard]] bool CheckReportWidth();
     void SetUpReportGrid();
@@ -146,6 +170,14 @@ public:
     static constexpr int GridOnly = INT_MIN;
     [[nodiscard]] bool OutputLine(const QList<int>& x, const QStringList& cells,
                                   LineFeed feed = LineFeed::HeadingFirst, int steps = 1);
+    // The same for a line of the report's Columns, cell c in column c: on paper at the column's x and
+    // indent, in the grid each column's text in its grid cells. An empty cell is placed on paper
+    // unless `emptyCells` says Skipped.
+    enum class EmptyCells { Placed, Skipped };
+    [[nodiscard]] bool OutputColumns(std::span<const QStringView> cells, LineFeed feed = LineFeed::HeadingFirst,
+                                     int steps = 1, EmptyCells emptyCells = EmptyCells::Placed);
+    [[nodiscard]] bool OutputColumns(const QStringList& cells, LineFeed feed = LineFeed::HeadingFirst, int steps = 1,
+                                     EmptyCells emptyCells = EmptyCells::Placed);
 
     // ---- One piece of a report whose printed form and grid form differ in shape: the report gives
     // both and the kit writes the one its output takes. On paper the line first moves as `feed` says,
@@ -176,10 +208,16 @@ public:
     }
     // A page heading when one is due on paper (the grid has none); false once the run has ended.
     [[nodiscard]] bool HeadingWhenDue();
-    // A block that must not begin low on a page starts on a page of its own when `ownPage`, on the
-    // first page, or when the line is three quarters down the page; otherwise two lines lower.
-    // Nothing in the grid.
-    [[nodiscard]] bool StartBlock(bool ownPage);
+    // The same, a page first when more than LinesPerPage lines are on this one: a group that starts
+    // here keeps its lines together on one page.
+    [[nodiscard]] bool KeepLinesPerPage();
+    // A block that must not begin low on a page starts on a page of its own when `ownPage`, when
+    // nothing is on paper yet (unless `headsEmptyRun` is false: then it follows on as below), or
+    // when the line is three quarters down the page; otherwise two lines lower. Nothing in the grid.
+    [[nodiscard]] bool StartBlock(bool ownPage, bool headsEmptyRun = true);
+    // A page heading once the line has passed the page's foot (a line standing on it stays); false
+    // once the run has ended. Nothing in the grid.
+    [[nodiscard]] bool HeadingPastPageFoot();
     void EndReport();
     void CloseReportDisplay();
 
@@ -190,6 +228,18 @@ public:
     int RunWidth(QChar character, int count) const { return TextWidth(QString(count, character)); }
     // Base x of each column: the first at LeftMargin, each next one past the previous width and a gap.
     QList<int> ColumnBaseX(const QList<int>& widths) const;
+    // The report's Columns as the print set-up measured them: column c's x, its width, where its
+    // texts start (x and indent).
+    int ColumnX(int c) const { return columnX_.value(c); }
+    int ColumnWidth(int c) const { return columnWidth_.value(c); }
+    int ColumnTextX(int c) const { return columnTextX_.value(c); }
+    // For a report laid out in character columns: the x of column `column` (counted from 1) when a
+    // character is as wide as the printer font's average letter.
+    int CharacterColumnX(int column) const;
+    // A set of columns of the report's own beside its page columns (an account block), measured at
+    // the printer's current font: the x of each column from the left margin on, and one column's width.
+    QList<int> ColumnsX(const QList<ReportColumn>& columns) const;
+    int ColumnWidth(const ReportColumn& column) const;
     // (page width - width of `measured`) / 2 + LeftMargin + offset, halves to the even twip.
     int CentredX(const QString& measured, int offset = -1000) const;
     void SetUnderline(bool on) { printer_.setFontUnderline(on); }
@@ -218,6 +268,9 @@ private:
     // Tells the progress how far the run has come; throws ReportCancelled once the person has stopped it.
     void reportProgress(const QString& done);
     void gridRowAdded();
+    void measureColumns();
+    void showGridCaptions();
+    QList<ReportGridColumn> gridColumnsOf(const QList<ReportColumn>& columns) const;
     // x, or the first x one character clear of the centred text of the same heading line.
     int clearOf(int centredX, const QString& centred, int x) const;
 
@@ -242,6 +295,12 @@ private:
     Progress* progress_ = nullptr;
     std::optional<ProgressGuard> watched_;
     int pagesLaidOut_ = 0;  // in the whole run, whatever restarts the page numbers
+    int linesOnPage_ = 0;   // lines advanced to since the last heading
+    QList<int> columnX_;
+    QList<int> columnWidth_;
+    QList<int> columnTextX_;
+    mutable int characterCell_ = 0;  // measured at its first use in a run
+    bool gridCaptionsDue_ = false;
     bool printJobOpen_ = false;
     bool runEnded_ = false;
     QString output_;

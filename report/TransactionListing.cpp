@@ -1,6 +1,5 @@
 #include "TransactionListing.h"
 #include "ReportRun.h"
-#include <algorithm>
 #include <optional>
 
 namespace talvern {
@@ -10,8 +9,32 @@ constexpr int LeftMargin = 500;
 constexpr int TopMargin = 400;
 constexpr int BottomReserve = 1400;
 constexpr int ColumnGap = 60;
-const QString HeaderBreak = QStringLiteral("\r\n");
 } // namespace
+
+QList<ReportColumn> ListingColumns(const ListingSpec& spec)
+{
+    ReportColumn loc = LocNoColumn({QStringLiteral("Loc"), QStringLiteral("No")}, spec.LocGridWidth, ColumnGap);
+    loc.Indent = ColumnGap;
+    const ReportColumn detail{.Chars = spec.DetailChars, .Gap = ColumnGap, .Indent = ColumnGap,
+                              .Caption = {spec.Caption1, spec.Caption2}, .GridWidths = spec.DetailGridWidths,
+                              .GridBreaks = {spec.DetailGridBreak}};
+    QList<ReportColumn> columns{loc, detail};
+    if (spec.EmptyGridColumn)
+        columns.append(ReportColumn{.GridWidths = {0}});
+    return columns;
+}
+
+void PlaceListingCaptions(ReportPageLayout& l, const QString& caption1, const QString& caption2)
+{
+    l.MoveDown(2);  // an empty line under the title
+    l.PlaceText(l.ColumnX(0), QStringLiteral("Loc"));
+    l.PlaceText(l.ColumnTextX(1), caption1);
+    l.SetUnderline(true);
+    l.MoveDown();
+    l.PlaceText(l.ColumnX(0), QStringLiteral("No"));
+    l.PlaceText(l.ColumnTextX(1), caption2);
+    l.MoveDown();
+}
 
 TransactionListing::TransactionListing(const ReportSelection& selection, const ReportServices& services, ListingSpec spec)
     : selection_(selection), services_(services), spec_(std::move(spec)),
@@ -25,86 +48,50 @@ TransactionListing::TransactionListing(const ReportSelection& selection, const R
 
 TransactionListing::~TransactionListing() = default;
 
-int TransactionListing::LocTextX() const { return LeftMargin + ColumnGap; }
-int TransactionListing::DetailTextX() const { return LeftMargin + locWidth_ + 2 * ColumnGap; }
-int TransactionListing::TotalTextX() const { return LeftMargin + locWidth_ + totalIndent_; }
-
 ReportOutcome TransactionListing::Run(const Walk& walk)
 {
     return RunReportBody(layout_, services_.printer, selection_.OutputMode, [&] {
-        // The report font and landscape are the printer's from now on, in either mode.
-        services_.printer.setFontName(QStringLiteral("Courier New"));
-        services_.printer.setOrientation(PageOrientation::Landscape);
+        // A month of rows reaches the screen's view once, when the grid is full.
         std::optional<GridModel::Fill> fill;
-        if (Printing()) {
-            if (!setUpPrinter())
-                return BodyEnd::Declined;
-        } else {
-            setUpGrid();
-            // A month of rows reaches the screen's view once, when the grid is full.
+        if (selection_.OutputMode == ReportOutputMode::Display)
             fill.emplace(services_.grid);
-        }
+        if (!setUp())
+            return BodyEnd::Declined;
         VoucherLineReader rows(selection_.ReportDatabase, services_.state, spec_.DataType, spec_.OrderBy);
         return walk(*this, rows) ? BodyEnd::Listed : BodyEnd::EndPagePassed;
     });
 }
 
-bool TransactionListing::setUpPrinter()
+bool TransactionListing::setUp()
 {
     ReportPageLayout& l = *layout_;
     SetTransactionReportPage(l, selection_);
+    // The report font and landscape are the printer's from now on, in either mode.
+    l.PrinterFontInDisplay = true;
+    l.SetDisplay(services_.grid, &services_.controls);
+    l.DisplayCaption = QStringLiteral("Report Code:- ") + selection_.ReportCode.toUpper() + QStringLiteral("     ")
+                       + selection_.ReportTitle;
     l.LeftMargin = LeftMargin;
     l.TopMargin = TopMargin;
     l.BottomReserve = BottomReserve;
     l.ColumnGap = ColumnGap;
+    l.Columns = ListingColumns(spec_);
+    l.GridHeaderHeight = spec_.GridHeaderHeight;
     ReportHeading& h = l.Heading;
     h.TitleCentredOn = spec_.TitleInCapitals ? selection_.ReportTitle.toUpper() : selection_.ReportTitle;
     h.PageTextOffset = spec_.PageTextOffset;
     h.ReportCodeOffset = spec_.ReportCodeOffset;
     h.CaptionsUnderlined = false;
     h.Captions = [this](ReportPageLayout& layout) { placeCaptions(layout); };
-
-    l.SetUpReportPrinter();
-    locWidth_ = l.RunWidth(QLatin1Char('X'), spec_.LocChars);
-    detailWidth_ = l.RunWidth(QLatin1Char('X'), spec_.DetailChars);
-    totalIndent_ = l.RunWidth(QLatin1Char('X'), spec_.TotalIndentChars);
-    l.RequiredWidth = locWidth_ + ColumnGap + detailWidth_ + ColumnGap;
-    l.RightEdge = LeftMargin + detailWidth_;
-    return l.CheckReportWidth();
+    if (!l.SetUp(selection_.OutputMode))
+        return false;
+    // A total's text starts the total indent past the Loc No column, with no gap.
+    totalX_ = l.ColumnsX({ReportColumn{.Chars = LocNoChars}, ReportColumn{.Chars = spec_.TotalIndentChars}, {}})
+                  .last();
+    return true;
 }
 
-void TransactionListing::placeCaptions(ReportPageLayout& l)
-{
-    l.MoveDown(2);  // an empty line under the title
-    l.PlaceText(LeftMargin, QStringLiteral("Loc"));
-    l.PlaceText(DetailTextX(), spec_.Caption1);
-    l.SetUnderline(true);
-    l.MoveDown();
-    l.PlaceText(LeftMargin, QStringLiteral("No"));
-    l.PlaceText(DetailTextX(), spec_.Caption2);
-    l.MoveDown();
-}
-
-void TransactionListing::setUpGrid()
-{
-    ReportPageLayout& l = *layout_;
-    l.SetDisplay(services_.grid, &services_.controls);
-    l.ReportCode = selection_.ReportCode;
-    l.DisplayCaption = QStringLiteral("Report Code:- ") + selection_.ReportCode.toUpper() + QStringLiteral("     ")
-                       + selection_.ReportTitle;
-    const QString& c1 = spec_.Caption1;
-    const QString& c2 = spec_.Caption2;
-    const int split = spec_.GridSplit;
-    const QStringList headers{QStringLiteral("Loc") + HeaderBreak + QStringLiteral("No"),
-                              c1.left(split) + HeaderBreak + c2.left(split),
-                              c1.mid(split) + HeaderBreak + c2.mid(split)};
-    l.GridColumns.clear();
-    for (qsizetype c = 0; c < spec_.GridWidths.size(); ++c)
-        l.GridColumns.append({headers.value(c), spec_.GridWidths[c]});
-    l.GridHeaderHeight = spec_.GridHeaderHeight;
-    l.SetUpReportGrid();
-    services_.grid.setCols(spec_.GridCols);  // columns past the widths given are never filled and keep theirs
-}
+void TransactionListing::placeCaptions(ReportPageLayout& l) { PlaceListingCaptions(l, spec_.Caption1, spec_.Caption2); }
 
 bool TransactionListing::PrintDetailLine(const VoucherLine& line)
 {
@@ -114,40 +101,31 @@ bool TransactionListing::PrintDetailLine(const VoucherLine& line)
 
 bool TransactionListing::PrintLine(QStringView locNo, QStringView text)
 {
-    if (!Printing()) {
-        const qsizetype split = std::min<qsizetype>(spec_.GridSplit, text.size());
-        const QStringView cells[]{locNo, text.first(split), text.sliced(split)};
-        layout_->AddReportGridCells(cells);
-        return true;
-    }
-    if (!layout_->AdvanceReportLine())
-        return false;
-    layout_->PlaceText(LocTextX(), locNo.toString());
-    layout_->PlaceText(DetailTextX(), text.toString());
-    return true;
+    const QStringView cells[]{locNo, text};
+    return layout_->OutputColumns(cells);
 }
 
 bool TransactionListing::PrintTotalLine(const QString& paper, const QString& grid, Currency total)
 {
     const TaggedTotal tagged = DrCrTag(total);
     const QString amount = AmountColumn(tagged.Shown) + tagged.Tag;
-    if (!Printing()) {
+    ReportPageLayout& l = *layout_;
+    // On paper one empty line before the total (a heading when the page is full, the total then under
+    // it) and the line after it; in the grid the total in the detail column's first cell, its empty rows
+    // around it.
+    return l.OutputPiece(ReportPageLayout::LineFeed::HeadingAfter, [&] {
+        l.PlaceText(totalX_, paper + amount);
+        l.MoveDown();
+    }, [&] {
         if (spec_.EmptyRowBeforeTotal)
-            layout_->AddReportGridCells({});
+            l.AddReportGridCells({});
         lineText_.resize(0);  // appended to, it keeps its storage
         lineText_ += grid;
         lineText_ += amount;
         const QStringView cells[]{QStringView(), lineText_};
-        layout_->AddReportGridCells(cells);
-        layout_->AddReportGridCells({});
-        return true;
-    }
-    // One empty line before the total; a heading when the page is full, the total then under it.
-    if (!layout_->AdvanceThenCheckPage(2))
-        return false;
-    layout_->PlaceText(TotalTextX(), paper + amount);
-    layout_->MoveDown();
-    return true;
+        l.AddReportGridCells(cells);
+        l.AddReportGridCells({});
+    }, 2);
 }
 
 bool TransactionListing::ListLines(VoucherLineReader& rows, GroupTotals<VoucherLine>& totals)
@@ -161,10 +139,6 @@ bool TransactionListing::ListLines(VoucherLineReader& rows, GroupTotals<VoucherL
     return totals.finish();
 }
 
-void TransactionListing::StartNewPage()
-{
-    if (Printing())
-        layout_->StartNewPage();
-}
+void TransactionListing::StartNewPage() { layout_->StartNewPage(); }
 
 } // namespace talvern

@@ -17,21 +17,30 @@ struct ListingSpec {
     QStringList OrderBy;        // the proof's order, e.g. {"BankCode", "ProcessDate", "VoucherNo"}
     DetailWriter Line = WritePaymentLine;  // the report's detail line
 
-    // Print: the Loc No column and the detail line are measured as runs of "X"; the heading's page
-    // number and report code end these offsets past LeftMargin + the detail line's width.
-    int LocChars = 7;
+    // The detail column: a run of so many "X" on paper; the heading's page number and report code
+    // end these offsets past LeftMargin + the detail column's width. The Loc No column before it is
+    // every listing's (LocNoColumn).
     int DetailChars = 112;      // the proofs' line has 116 characters
     int PageTextOffset = 1000;
     int ReportCodeOffset = 500;
     bool TitleInCapitals = true;  // the title is centred on its capitals (or as stored)
-    // Display: the Loc No, detail and rest-of-line columns, then the columns left empty; a detail line
-    // goes into the grid in two pieces, cut after GridSplit characters.
-    QList<int> GridWidths{700, 6800, 5500};
-    int GridCols = 4;
+    // Display: the Loc No column, then the detail line in two grid cells, the second from the field
+    // at DetailGridBreak on (the proofs': the payee's or payer's name past the DR/CR tag); an empty
+    // column after them when EmptyGridColumn.
+    int LocGridWidth = 700;
+    QList<int> DetailGridWidths{6800, 5500};
+    int DetailGridBreak = 66;
+    bool EmptyGridColumn = true;
     int GridHeaderHeight = 600;
-    int GridSplit = 64;
     bool EmptyRowBeforeTotal = false;  // a total has an empty grid row before it as well as after
 };
+
+// A listing's page columns: the Loc No and the detail line, each text a column gap into its column,
+// and an empty grid column after them when the spec asks for one.
+QList<ReportColumn> ListingColumns(const ListingSpec& spec);
+// The captions under a listing's heading: "Loc" over "No" at the margin, the two caption lines over
+// the detail line, the second underlined.
+void PlaceListingCaptions(ReportPageLayout& layout, const QString& caption1, const QString& caption2);
 
 // The frame every daily proof is built on: the printer or grid set-up, the page-width question, the
 // page heading with its column captions, the voucher lines with their Loc No, the total lines, and the
@@ -51,7 +60,6 @@ public:
     // One run: set-up, the rows selected, the walk, the end. Errors end the run with what was sent.
     ReportOutcome Run(const Walk& walk);
 
-    bool Printing() const { return selection_.OutputMode == ReportOutputMode::Print; }
     const ReportSelection& Selection() const { return selection_; }
     [[nodiscard]] bool PrintDetailLine(const VoucherLine& line);
     // A line built by the report: its Loc No and its text, on paper or in the grid as a detail line.
@@ -66,18 +74,13 @@ public:
     // The next voucher line starts a new printed page (nothing in display mode).
     void StartNewPage();
 
-    // Print-mode geometry, in twips, measured once the font size is set.
-    int LocColumnWidth() const { return locWidth_; }
-    int DetailLineWidth() const { return detailWidth_; }
-    int LocTextX() const;
-    int DetailTextX() const;
-    int TotalTextX() const;
+    // Where a total line's text starts on paper: past the Loc No column and the total indent.
+    int TotalTextX() const { return totalX_; }
     // The frame itself, for what a report places beyond voucher and total lines (a summary).
     ReportPageLayout& Layout() { return *layout_; }
 
 private:
-    bool setUpPrinter();
-    void setUpGrid();
+    bool setUp();
     void placeCaptions(ReportPageLayout& layout);
     ReportOutcome ending() const;
 
@@ -86,9 +89,7 @@ private:
     ListingSpec spec_;
     std::unique_ptr<ReportPageLayout> layout_;
     QString lineText_;  // the detail line's text, built in place line after line
-    int locWidth_ = 0;
-    int detailWidth_ = 0;
-    int totalIndent_ = 0;
+    int totalX_ = 0;
 };
 
 } // namespace talvern

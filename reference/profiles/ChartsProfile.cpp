@@ -126,7 +126,7 @@ bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
     for (; !Chart.EndOfSet(); Chart.MoveNext()) {
         s_.state.WrappedLines = QStringList(TitleLinesBound + 1, QString());
         int count = 0;
-        wrap.WrapTitleToPrinterWidth(report.TitleColumnWidth, count, trimBlanks(Chart.FieldText(ChartTitle)));
+        wrap.WrapTitleToPrinterWidth(report.TitleColumnWidth(), count, trimBlanks(Chart.FieldText(ChartTitle)));
         const QStringList lines = wrap.nonBlankLines(count);
         for (qsizetype k = 0; k < lines.size(); ++k) {
             QString serial;

@@ -17,9 +17,9 @@ void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, co
     frame.SetDisplay(grid, controls);
     ProfileWrap wrap(s.state, s.printer);
     frame.DisplayCaption = display.Caption;
-    frame.GridColumns = {{QStringLiteral("S/No"), 700},
-                         {display.CodeHeader, display.CodeWidth},
-                         {QStringLiteral("Chart Title"), TitleWidth}};
+    frame.Columns = {ReportColumn{.Caption = {QStringLiteral("S/No")}, .GridWidths = {700}},
+                     ReportColumn{.Caption = {display.CodeHeader}, .GridWidths = {display.CodeWidth}},
+                     ReportColumn{.Caption = {QStringLiteral("Chart Title")}, .GridWidths = {TitleWidth}}};
     frame.SetUpReportGrid();
     if (display.ShowGridFirst)
         grid.setVisible(true);

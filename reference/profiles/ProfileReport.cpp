@@ -29,20 +29,15 @@ bool ProfileReport::begin(const Layout& layout, const ProfileReportBoxes& boxes,
         l.MoveDownBy(2 * l.TextHeight(QStringLiteral("MTH201")));
         l.PlaceText(l.LeftMargin, QStringLiteral("S/No"));
         if (!codeCaption_.isEmpty())
-            l.PlaceText(CodeColumnX + 300, codeCaption_);
-        l.PlaceText(TitleColumnX + 1000, QStringLiteral("TITLE"));
+            l.PlaceText(l.ColumnX(1) + 300, codeCaption_);
+        l.PlaceText(l.ColumnX(2) + 1000, QStringLiteral("TITLE"));
     };
-
-    f.SetUpReportPrinter();
-    SerialColumnWidth = f.TextWidth(layout.SerialSample);
-    CodeColumnWidth = layout.CodeChars > 0 ? f.RunWidth(QLatin1Char('X'), layout.CodeChars) : 0;
-    TitleColumnWidth = f.RunWidth(QLatin1Char('X'), sizes.TitleChars);
-    const QList<int> x = f.ColumnBaseX({SerialColumnWidth, CodeColumnWidth, TitleColumnWidth});
-    CodeColumnX = x[1];
-    TitleColumnX = x[2];
-    f.RequiredWidth = SerialColumnWidth + f.ColumnGap + CodeColumnWidth + f.ColumnGap + TitleColumnWidth;
-    f.RightEdge = f.LeftMargin + CodeColumnWidth + TitleColumnWidth;
-    return f.CheckReportWidth();
+    // Serial number, code (none when it has no characters) and title, each text a gap into its column.
+    const int gap = f.ColumnGap;
+    f.Columns = {ReportColumn{.Sample = layout.SerialSample, .Gap = gap, .Indent = gap},
+                 ReportColumn{.Chars = layout.CodeChars, .Gap = gap, .Indent = gap},
+                 ReportColumn{.Chars = sizes.TitleChars, .Indent = gap}};
+    return f.SetUp(ReportOutputMode::Print);
 }
 
 bool ProfileReport::printLine(const QString& serial, const QString& code, const QString& title)
@@ -51,12 +46,12 @@ bool ProfileReport::printLine(const QString& serial, const QString& code, const 
     if (!f.AdvanceReportLine())
         return false;
     if (!serial.isEmpty()) {
-        f.PlaceText(f.LeftMargin + f.ColumnGap, serial);
+        f.PlaceText(f.ColumnTextX(0), serial);
         if (!code.isEmpty())
-            f.PlaceText(CodeColumnX + f.ColumnGap, code);
+            f.PlaceText(f.ColumnTextX(1), code);
     }
     if (!title.isEmpty())
-        f.PlaceText(TitleColumnX + f.ColumnGap, title);
+        f.PlaceText(f.ColumnTextX(2), title);
     return true;
 }
 

@@ -34,11 +34,8 @@ public:
     void end() { frame_.EndReport(); }
 
     ReportPageLayout& frame() { return frame_; }
-    int SerialColumnWidth = 0;
-    int CodeColumnWidth = 0;
-    int TitleColumnWidth = 0;
-    int CodeColumnX = 0;
-    int TitleColumnX = 0;
+    // The title column's width on paper, which the titles are wrapped to.
+    int TitleColumnWidth() const { return frame_.ColumnWidth(2); }
 
 private:
     ReportPageLayout frame_;

@@ -50,7 +50,7 @@ bool SuppliersProfile::PrintSuppliersCodes(const SuppliersReportOptions& options
     selectSuppliers();
     int serialNo = 0;
     for (; !Supp.EndOfSet(); Supp.MoveNext()) {
-        QStringList lines = titleLines(report.TitleColumnWidth, options.SuppressAddressBreak);
+        QStringList lines = titleLines(report.TitleColumnWidth(), options.SuppressAddressBreak);
         // A supplier is always listed: with no title, its serial and code stand alone.
         if (lines.isEmpty())
             lines << QString();

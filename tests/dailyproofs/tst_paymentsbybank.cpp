@@ -247,13 +247,13 @@ private slots:
         const QString v = QString(19, ' ') + "*** Voucher Total:- ", d = QString(23, ' ') + "*** Day Total:- ",
                       b = QString(22, ' ') + "*** Bank Total:- ";
         const QStringList rows{
-            "Loc\r\nNo| VCR  BK CHEQ  R             ACCOUNT  OB                       D\r\n NO   CD  NO   T  "
-            "DATE        CODE    CD        AMOUNT         C|R     PAYEE'S      PARTICULARS OF PAYMENT   BT S C\r\n"
-            "R      NAMES       <LPO> <INV > <SRV> <SUP> NO N N|",
-            "P0001AB|C0012 05 12345 1 05/03/2024 118004070 01           1,234.50 DR  |  JOHN DOE         00123 000456 "
+            "Loc\r\nNo| VCR  BK CHEQ  R             ACCOUNT  OB                       DR \r\n NO   CD  NO   T  "
+            "DATE        CODE    CD        AMOUNT         CR |    PAYEE'S      PARTICULARS OF PAYMENT   BT S C\r\n"
+            "     NAMES       <LPO> <INV > <SRV> <SUP> NO N N|",
+            "P0001AB|C0012 05 12345 1 05/03/2024 118004070 01           1,234.50 DR    |JOHN DOE         00123 000456 "
             "00789 S0001  03 A 1 |",
             "|" + v + "          1,234.50 DR ||", "|||",
-            "P0002AB|C0013 05 12345 1 05/03/2024 118004070 01              34.50 CR 1|  JANE ROE         *PETTY CASH "
+            "P0002AB|C0013 05 12345 1 05/03/2024 118004070 01              34.50 CR 1  |JANE ROE         *PETTY CASH "
             "REFILL        03 A 1 |",
             "|" + v + "             34.50 CR 1||", "|||",
             "|" + d + "          1,200.00 DR ||", "|||",

@@ -148,12 +148,12 @@ private slots:
         QCOMPARE(r.controls.events,
                  QStringList{"show Report Code:- KOV05P     Daily Proof Cash Payments in Voucher Sequence  --  MARCH 2024"});
         const QStringList rows{
-            "Loc\r\nNo| VCR  BK CHEQ  R            ACCOUNT OB                       DR \r\n NO   CD  NO   T  DATE "
-            "      CODE   CD        AMOUNT         CR |    PAYEE'S      PARTICULARS OF PAYMENT   BT S C\r\n     NAMES  "
+            "Loc\r\nNo| VCR  BK CHEQ  R            ACCOUNT OB                       DR   \r\n NO   CD  NO   T  DATE "
+            "      CODE   CD        AMOUNT         CR   |  PAYEE'S      PARTICULARS OF PAYMENT   BT S C\r\n   NAMES  "
             "     <LPO> <INV > <SRV> <SUP> NO N N|",
-            "P0001AB|C0001 01 22222 1 01/03/2024 118004070 01              20.00 DR  |  JOHN DOE         00123 000456 "
+            "P0001AB|C0001 01 22222 1 01/03/2024 118004070 01              20.00 DR    |JOHN DOE         00123 000456 "
             "00789 S0001  01 A 1 |",
-            "P0002AB|C0002 01 22222 1 01/03/2024 118004070 01               5.00 CR 1|  JOHN DOE         00123 000456 "
+            "P0002AB|C0002 01 22222 1 01/03/2024 118004070 01               5.00 CR 1  |JOHN DOE         00123 000456 "
             "00789 S0001  01 A 1 |",
             "|||", "|" + ChequeGrid + "             15.00 DR ||", "|||",
             "|||", "|" + BatchGrid + "             15.00 DR ||", "|||"};

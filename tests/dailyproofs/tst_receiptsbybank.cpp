@@ -183,19 +183,19 @@ private slots:
         QCOMPARE(r.controls.events,
                  QStringList{"show Report Code:- KOV06RB     Daily Cash Receipts by Bank Sequence  --  MARCH 2024"});
         const QStringList rows{
-            "Loc\r\nNo| VCR  BK CHEQ  R            ACCOUNT OB                       DR \r\n NO   CD  NO   T  DATE "
-            "      CODE   CD        AMOUNT         CR |    PAYER'S      PARTICULARS OF RECEIPT   BT S C\r\n     NAMES  "
+            "Loc\r\nNo| VCR  BK CHEQ  R            ACCOUNT OB                       DR   \r\n NO   CD  NO   T  DATE "
+            "      CODE   CD        AMOUNT         CR   |  PAYER'S      PARTICULARS OF RECEIPT   BT S C\r\n   NAMES  "
             "     <--------> <DBW> <DR CD  NO N N|",
             // The "*" particulars run together: nine letters, then characters 27-37 straight after them.
-            "R0001AB|V0001 01 12345 1 02/03/2024 118004070 01              10.00 CR 1|  JOHN DOE         "
+            "R0001AB|V0001 01 12345 1 02/03/2024 118004070 01              10.00 CR 1  |JOHN DOE         "
             "*ABCDEFGHIJKLMNOPQRST    03 A 1 |",
             "|" + DayGrid + "             10.00 CR 1||", "|||", "|" + BankGrid + "             10.00 CR 1||", "|||",
-            "R0002AB|V0002 05 12345 1 02/03/2024 118004070 01               3.00 DR  |  JANE ROE         0000012345 "
+            "R0002AB|V0002 05 12345 1 02/03/2024 118004070 01               3.00 DR    |JANE ROE         0000012345 "
             "000678 00901  03 A 1 |",
             "|" + DayGrid + "              3.00 DR ||", "|||", "|" + BankGrid + "              3.00 DR ||", "|||"};
         QCOMPARE(r.gridRows(), rows);
-        // Column 2 holds detail columns 65 to 115.
-        QCOMPARE(r.grid.textMatrix(1, 2).size(), 115 - 64);
+        // Column 2 holds detail columns 67 to 115: the payer's name on.
+        QCOMPARE(r.grid.textMatrix(1, 2).size(), 115 - 66);
     }
 };
 

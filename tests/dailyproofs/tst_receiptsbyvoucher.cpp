@@ -8,9 +8,9 @@ namespace {
 
 using End = ReportOutcome::End;
 
-// KOV05R's own geometry at 10 points: a Loc column of 6 "X".
-constexpr int DetailX = 1340;  // left margin + 6 "X" + two gaps
-constexpr int TotalX = 3860;   // left margin + 6 "X" + 22 "X"
+// KOV05R's geometry at 10 points: the Loc No column of every listing, 7 "X", and the total indent of 22 "X".
+constexpr int DetailX = at10::DetailX;  // left margin + 7 "X" + two gaps
+constexpr int TotalX = 3980;            // left margin + 7 "X" + 22 "X"
 
 struct Run : ProofRun<> {
     Run()
@@ -94,11 +94,11 @@ private slots:
                  QStringLiteral(" VCR  BK CHEQ  R            ACCOUNT OB                       DR     PAYER'S      "
                                 "PARTICULARS OF RECEIPT   BT S C"));
         QCOMPARE((title + 4)->y, at10::Caption2Y);
-        // The 7-character Loc No reaches into the detail line, printed whole.
+        // The 7-character Loc No ends a column gap before the detail line: "R0007AB" and "00123" stay apart.
         auto no = std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "R0007AB"; });
         QVERIFY(no != texts.end());
         QCOMPARE(QPoint(no->x, no->y), QPoint(at10::LocX, 2316));
-        QVERIFY(no->x + r.printer.textWidth(no->text) > DetailX);
+        QCOMPARE(no->x + r.printer.textWidth(no->text), DetailX - 60);
         QCOMPARE(QPoint((no + 1)->x, (no + 1)->y), QPoint(DetailX, 2316));
         QCOMPARE((no + 1)->text, QStringLiteral("00123 12 00456 1 05/03/2024 011234567 01       1,234,567.50 CR 1  "
                                                 "JOHN DOE         0000012345 000678 00901  07 A 1 "));
@@ -139,13 +139,13 @@ private slots:
         QCOMPARE(r.controls.events,
                  QStringList{"show Report Code:- KOV05R     Daily Proof Cash Receipts in Voucher Sequence  --  MARCH 2024"});
         const QStringList rows{
-            "Loc\r\nNo| VCR  BK CHEQ  R            ACCOUNT OB                       DR \r\n NO   CD  NO   T  DATE "
-            "      CODE   CD        AMOUNT         CR |    PAYER'S      PARTICULARS OF RECEIPT   BT S C\r\n     NAMES  "
+            "Loc\r\nNo| VCR  BK CHEQ  R            ACCOUNT OB                       DR   \r\n NO   CD  NO   T  DATE "
+            "      CODE   CD        AMOUNT         CR   |  PAYER'S      PARTICULARS OF RECEIPT   BT S C\r\n   NAMES  "
             "     <--------> <DBW> <DR CD  NO N N|",
-            "R0001AB|V0001 01 12345 1 01/03/2024 118004070 01               3.00 CR 1|  A                *CASH          "
+            "R0001AB|V0001 01 12345 1 01/03/2024 118004070 01               3.00 CR 1  |A                *CASH          "
             "          01 A 1 |",
             "|||", "|" + BatchGrid + "              3.00 CR 1||", "|||",
-            "R0002AB|V0002 01 12345 1 02/03/2024 118004070 01               1.00 DR  |  A                *CASH          "
+            "R0002AB|V0002 01 12345 1 02/03/2024 118004070 01               1.00 DR    |A                *CASH          "
             "          01 A 1 |",
             "|||", "|" + BatchGrid + "              1.00 DR ||", "|||"};
         QCOMPARE(r.gridRows(), rows);

@@ -158,28 +158,29 @@ private slots:
         r.selection.OutputMode = ReportOutputMode::Display;
         QCOMPARE(PrintFundAndBudget(r.selection, r.services()).Ending, ReportOutcome::End::Displayed);
         const QStringList class01{EmptyRow, "|01 - PERSONAL EMOLUMENTS||", EmptyRow};
+        // A voucher line's second grid cell starts at the payee's name, which stands whole in it.
         const QStringList expected =
             QStringList{"016413068|STORES STOCK|  75.00 DR    |", EmptyRow} + class01
             // A stores issue under its stock account is a credit whatever its DRCR.
-            + QStringList{"V0001AB|CRIV0          4 08/03/2024              75.00 CR 1  PRINTING PA|PER A 4   R M00010 "
+            + QStringList{"V0001AB|CRIV0          4 08/03/2024              75.00 CR 1  |PRINTING PAPER A 4   R M00010 "
                           "00110 00100         |",
                           "01754C12|BANK 12 CURRENT ACCOUNT|  1,250.00 CR    |", EmptyRow,
                           // Bank 12's receipts and payments, the bank's side shown; no title for class 00.
                           EmptyRow, "|00 - ||", EmptyRow,
-                          "R0001AB|R0001 12 00000 9 04/03/2024             250.00 DR    JANE ROE   |      *SCHOOL FEES "
+                          "R0001AB|R0001 12 00000 9 04/03/2024             250.00 DR    |JANE ROE         *SCHOOL FEES "
                           "TERM ONE     01 B 2 |"}
             + class01
-            + QStringList{"P0001AB|C0012 12 01234 1 05/03/2024           1,500.00 CR 1  JOHN DOE LI|MITED 12345 INV001 "
+            + QStringList{"P0001AB|C0012 12 01234 1 05/03/2024           1,500.00 CR 1  |JOHN DOE LIMITED 12345 INV001 "
                           "SRV01 SUP01  03 A 1 |",
                           "118004070|WAGES AND SALARIES|  1,515.00 DR    |", EmptyRow}
             + class01
-            + QStringList{"P0001AB|C0012 12 01234 1 05/03/2024           1,500.00 DR    JOHN DOE LI|MITED 12345 INV001 "
+            + QStringList{"P0001AB|C0012 12 01234 1 05/03/2024           1,500.00 DR    |JOHN DOE LIMITED 12345 INV001 "
                           "SRV01 SUP01  03 A 1 |",
-                          "P0002AB|C0099 13 04444 1 07/03/2024              40.00 DR    PETTY SUPPL|IES   11111 INV002 "
+                          "P0002AB|C0099 13 04444 1 07/03/2024              40.00 DR    |PETTY SUPPLIES   11111 INV002 "
                           "SRV02 SUP02  03 A 1 |",
-                          "V0001AB|CRIV0          4 08/03/2024              75.00 DR    PRINTING PA|PER A 4   R M00010 "
+                          "V0001AB|CRIV0          4 08/03/2024              75.00 DR    |PRINTING PAPER A 4   R M00010 "
                           "00110 00100         |",
-                          "J0001AB|J0001 12 00000 5 06/03/2024             100.00 CR 1  YEAR END AD|JUSTM ENT O F WAGE S "
+                          "J0001AB|J0001 12 00000 5 06/03/2024             100.00 CR 1  |YEAR END ADJUSTM ENT O F WAGE S "
                           "ACC RUED   02 C 3 |"};
         QCOMPARE(r.bodyRows(), expected);
     }
@@ -320,7 +321,8 @@ private slots:
             r.selection.OutputMode = display ? ReportOutputMode::Display : ReportOutputMode::Print;
             PrintFundAndBudget(r.selection, r.services());
             if (display) {
-                const QString expected = QStringList{v.RecPos, line.left(64), line.mid(64), QString()}
+                // The second cell from the name on, right after the tag.
+                const QString expected = QStringList{v.RecPos, line.left(53), line.mid(53), QString()}
                                              .join(QLatin1Char('|'))
                                              .replace(QLatin1Char('\t'), QLatin1Char(' '));
                 QCOMPARE(r.bodyRows().value(5), expected);

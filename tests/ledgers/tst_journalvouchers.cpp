@@ -261,10 +261,10 @@ private slots:
         QCOMPARE(r.grid.rowHeight(0), 600);
         const QString v = QString(19, ' ') + VT, b = QString(21, ' ') + BT;
         const QStringList rows{
-            "Loc\r\nNo| VCR  BK CHEQ  R             ACCOUNT  OB                       D\r\n NO   CD  NO   T  "
-            "DATE        CODE    CD        AMOUNT         C|R                                        BT S C\r\n"
-            "R           NARRATIONS                   NO N N|",
-            "J0001AB|J0001          5 31/03/2024 011234567 00              12.50 CR 1|  TRANSFER OF COSTS           "
+            "Loc\r\nNo| VCR  BK CHEQ  R             ACCOUNT  OB                       DR \r\n NO   CD  NO   T  "
+            "DATE        CODE    CD        AMOUNT         CR |                                       BT S C\r\n"
+            "          NARRATIONS                   NO N N|",
+            "J0001AB|J0001          5 31/03/2024 011234567 00              12.50 CR 1  |TRANSFER OF COSTS           "
             "          09 C 1 |",
             "|" + v + "             12.50 CR 1||", "|||", "|" + b + "             12.50 CR 1||", "|||"};
         QCOMPARE(r.gridRows(), rows);

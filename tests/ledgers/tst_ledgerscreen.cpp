@@ -2,6 +2,7 @@
 #include "dailyproofs/DailyProofRoutines.h"
 #include "dailyproofs/forms/TransReportFrm.h"
 #include "ledgers/LedgerRoutines.h"
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -56,6 +57,36 @@ private slots:
         QCOMPARE(s.form->grid().textMatrix(1, 0), QStringLiteral("J0001AB"));
         QVERIFY(s.dialogs.shown().isEmpty());
         QVERIFY(!s.cursor.isBusy());
+    }
+
+    // In the grid a listing's detail line goes on in its second cell where a field starts: the payments
+    // by bank header keeps "DR" over "CR" in one cell, and the payee's name stands whole in the next.
+    void paymentsByBankGridCellsHoldWholeFields()
+    {
+        Screen s;
+        addRows(s.datn, {{.VoucherNo = "C0012", .BankCode = "05", .ChequeNo = "12345", .RecType = "1",
+                          .ChartCd = "118004070", .ObjClass = "01", .Amount = "1234.50",
+                          .OtherFields = "JOHN DOE SMITHSO0012300045600789S0001", .RecPos = "P0001AB", .BatchNo = "03",
+                          .DataType = "P"}});
+        s.control<QListWidget>("List2")->setCurrentRow(1);  // Daily Proof By Bank Sequence
+        s.control<QRadioButton>("Option4")->click();        // payments
+        s.control<QRadioButton>("Option2")->click();        // display
+        s.control<QPushButton>("Command2")->click();
+        QCOMPARE(s.form->windowTitle(),
+                 QStringLiteral("Report Code:- KOV06P     Daily Proof Cash Payments by Bank Sequence  --  MARCH 2024"));
+        const QAbstractItemModel* shown = s.control<QAbstractItemView>("MSFlexGrid1")->model();
+        const QStringList head = shown->headerData(1, Qt::Horizontal).toString().split(QStringLiteral("\r\n"));
+        const QStringList tail = shown->headerData(2, Qt::Horizontal).toString().split(QStringLiteral("\r\n"));
+        QCOMPARE(head.size(), 2);
+        QCOMPARE(tail.size(), 2);
+        QVERIFY2(head[0].trimmed().endsWith(QLatin1String("OB                       DR")), qPrintable(head[0]));
+        QVERIFY2(head[1].trimmed().endsWith(QLatin1String("AMOUNT         CR")), qPrintable(head[1]));
+        QVERIFY2(tail[0].trimmed().startsWith(QLatin1String("PAYEE'S")), qPrintable(tail[0]));
+        QVERIFY2(tail[1].trimmed().startsWith(QLatin1String("NAMES")), qPrintable(tail[1]));
+        QCOMPARE(s.form->grid().textMatrix(1, 0), QStringLiteral("P0001AB"));
+        QCOMPARE(s.form->grid().textMatrix(1, 1),
+                 QStringLiteral("C0012 05 12345 1 05/03/2024 118004070 01           1,234.50 DR    "));
+        QCOMPARE(s.form->grid().textMatrix(1, 2), QStringLiteral("JOHN DOE SMITHSO 00123 000456 00789 S0001  03 A 1 "));
     }
 
     void storesIssuePrintedOrNothingToList()

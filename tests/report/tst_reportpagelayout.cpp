@@ -1,3 +1,4 @@
+#include "LayoutFixture.h"
 #include "platform/testing/RecordingPrinter.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/ScriptedProgress.h"
@@ -24,26 +25,6 @@ struct SyntheticReport {
     int requiredWidth = 8000;
     WidthWarningVariant warning = WidthWarningVariant::OkOnly;
     bool display = false;
-};
-
-class DisplayControlsLog final : public ReportDisplayControls {
-public:
-    void showReportDisplay(const QString& caption) override { events.append("show " + caption); }
-    void closeReportDisplay() override { events.append(QStringLiteral("close")); }
-    QStringList events;
-};
-
-// Everything a report run needs, on the test forms of the platform.
-struct Fixture {
-    Fixture() { layout.SetDisplay(grid, &controls); }
-    RecordingPrinter printer;
-    ScriptedDialogs dialogs;
-    PlainCursor cursor;
-    FixedClock clock;
-    GridModel grid;
-    DisplayControlsLog controls;
-    const QString company = QStringLiteral("Kelo Works");
-    ReportPageLayout layout{printer, dialogs, cursor, company, clock};
 };
 
 QString detailText(int record) { return QStringLiteral("Line %1").arg(record, 3, 10, QLatin1Char('0')); }
