@@ -18,6 +18,9 @@ ChartTitles::ChartTitles(const QString& mainDbPath)
 
 std::optional<QString> ChartTitles::find(const QString& code) const
 {
+    // The rows not yet given a new code hold no account's title: an empty code has none.
+    if (code.isEmpty())
+        return std::nullopt;
     const auto found = titles_.constFind(db::noCaseKey(code));
     if (found == titles_.constEnd())
         return std::nullopt;

@@ -13,7 +13,7 @@ public:
     // A missing or broken file throws db::DbError.
     explicit ChartTitles(const QString& mainDbPath);
 
-    // The title stored under the code, nullopt when no row has it.
+    // The title stored under the code, nullopt when no row has it or the code is empty.
     std::optional<QString> find(const QString& code) const;
 
 private:

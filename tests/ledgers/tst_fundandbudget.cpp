@@ -103,6 +103,14 @@ private slots:
             << QStringList{Banner, BlockCaptions, "118000001|*******|7.00 DR", Banner, BlockCaptions,
                            "118009999|RESEARCH AND DEVELOPMENT GRANTS", "ACCOUNT HELD FOR THE SCHOOL OF",
                            "POSTGRADUATE STUDIES|5.00 CR"};
+        // The chart's row without a new code is no account's title.
+        QTest::newRow("blank and empty codes: no title")
+            << "2024/03/1/1" << QStringList{"2024031||-7", "2024031|   |3", "2024031|118004070|1"}
+            << QStringList{"=UNCODED TITLE 1", "118004070=WAGES AND SALARIES"}
+            << QStringList{"|*******|  7.00 DR    |", EmptyRow, "   |*******|  3.00 CR    |", EmptyRow,
+                           "118004070|WAGES AND SALARIES|  1.00 CR    |", EmptyRow}
+            << QStringList{Banner, BlockCaptions, "*******|7.00 DR", Banner, BlockCaptions, "   |*******|3.00 CR",
+                           Banner, BlockCaptions, "118004070|WAGES AND SALARIES|1.00 CR"};
         // Last month is the year before's December in this year's file.
         QTest::newRow("run 1 of January 2019")
             << "2019/01/1/1" << QStringList{"2018121|118004070|10", "2019011|118004070|20", "2019012|118004070|99"}

@@ -135,12 +135,13 @@ private slots:
             << line({Empty, "CHECK TOTAL", bal("5.00", " CR"), bal("0.00", " DR"), bal("0.00", " CR"),
                      bal("5.00", " CR")});
 
-        // Blank and empty codes sort first; their block is never shown, but their amounts count.
+        // Blank and empty codes sort first; their block is never shown, but their amounts count; the
+        // chart's row without a new code titles none of them.
         QTest::newRow("blank and empty codes: no block, amounts in the totals")
             << "03"
             << QStringList{"|0| |-7", "|C|1|0", "|D| |0", "|N| |-7", "   |0| |-3", "   |C|1|0", "   |D| |0",
                            "   |N| |-3", "118004070|C|1|0", "118004070|D| |0", "118004070|N|1|0", "TTTTTTT|T|T|0"}
-            << wages
+            << QStringList{"=UNCODED TITLE 1", "118004070=WAGES AND SALARIES"}
             << QStringList{line({"118004070", "WAGES AND SALARIES", Empty, Empty, Empty, Empty}),
                            line({Empty, Empty, bal("0.00", "   "), mov("0.00"), mov("0.00"), bal("0.00", "   ")})}
             << line({Empty, "TOTAL", bal("10.00", " DR"), mov("0.00"), mov("0.00"), bal("10.00", " DR")})
@@ -324,6 +325,20 @@ private slots:
         QCOMPARE(titles.find(QStringLiteral("118004070")), std::optional<QString>(QStringLiteral("FIRST TITLE")));
         QCOMPARE(titles.find(QStringLiteral("118ABC070")), std::optional<QString>(QStringLiteral("LETTERS")));
         QCOMPARE(titles.find(QStringLiteral("118004072")), std::nullopt);
+    }
+
+    // The chart's rows not yet given a new code title no account: a blank or empty code has no title.
+    void anEmptyCodeHasNoTitle()
+    {
+        YearFixture f;
+        for (const char* code : {"", "118004070"})
+            YearFixture::sql(f.mainDb, "INSERT INTO Charts (NewChartCode, ChartTitle) VALUES (?, 'UNCODED TITLE 1')",
+                             {db::Value(QString::fromLatin1(code))});
+        YearFixture::sql(f.mainDb, "INSERT INTO Charts (ChartTitle) VALUES ('UNCODED TITLE 2')");
+        const ChartTitles titles(f.mainDb);
+        QCOMPARE(titles.find(QString()), std::nullopt);
+        QCOMPARE(titles.find(QStringLiteral("")), std::nullopt);
+        QCOMPARE(titles.find(QStringLiteral("118004070")), std::optional<QString>(QStringLiteral("UNCODED TITLE 1")));
     }
 };
 
