@@ -408,12 +408,12 @@ void EditLoad::GridCardRows()
     ReportPageLayout& l = *layout_;
     for (int i = 1; i <= Errors.ErrorCount; ++i) {
         if (i == 1)
-            l.AddReportGridRow({QString::number(CardPosition), EditRunLines::GridText(CardBuffer)});
-        l.AddReportGridRow({QString(), EditRunLines::GridText(latin1Text(Errors.message(i)))});
+            l.AddReportGridRow({QString::number(CardPosition), CardBuffer.toQString()});
+        l.AddReportGridRow({QString(), latin1Text(Errors.message(i))});
     }
 }
 
-void EditLoad::GridValidCardRow() { layout_->AddReportGridRow({currentLocNo(), EditRunLines::GridText(CardBuffer)}); }
+void EditLoad::GridValidCardRow() { layout_->AddReportGridRow({currentLocNo(), CardBuffer.toQString()}); }
 
 bool EditLoad::startPageBatchMatches() const
 {

@@ -79,18 +79,6 @@ QString BuildPrintLine(const VoucherCard& card, CardDataType type)
     return latin1Text(line);
 }
 
-QString GridText(QString text)
-{
-    // The Unicode control pictures stand for the control characters at U+2400 + code, delete at U+2421.
-    for (QChar& c : text) {
-        if (c.unicode() < 0x20)
-            c = QChar(char16_t(0x2400 + c.unicode()));
-        else if (c.unicode() == 0x7F)
-            c = QChar(char16_t(0x2421));
-    }
-    return text;
-}
-
 QString LocNo(CardDataType type, std::int64_t cardPosition, const QString& operatorCode)
 {
     const QString digits = QStringLiteral("0000") + QString::number(cardPosition);

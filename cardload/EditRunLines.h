@@ -34,12 +34,6 @@ const std::array<CaptionBlock, 5>& ColumnCaptions();
 void BuildPrintLine(const VoucherCard& card, CardDataType type, std::string& out);
 QString BuildPrintLine(const VoucherCard& card, CardDataType type);
 
-// A card (or a message quoting its columns) as the display grid shows it: one character per
-// column, a control character such as a tab as its visible mark ("\u2409" for a tab), since the
-// grid would show it as a blank, or not at all.
-QString GridText(QString text);
-inline QString GridText(const VoucherCard& card) { return GridText(card.toQString()); }
-
 // The data-type letter, the position's last four digits and the operator's code: "P0012AB".
 QString LocNo(CardDataType type, std::int64_t cardPosition, const QString& operatorCode);
 

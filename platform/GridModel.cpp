@@ -9,7 +9,34 @@ namespace {
 constexpr qsizetype blockSize = 4 * 1024 * 1024;
 
 QList<QByteArray> splitRow(const QByteArray& row) { return row.split('\t'); }
+
+constexpr bool isControl(char16_t c) { return c < 0x20 || c == 0x7F; }
+
+// Control characters and anything past ASCII: a text free of both is stored as its own bytes.
+constexpr bool plainAscii(char16_t c) { return char16_t(c - 0x20) < 0x5F; }
+
+// Cells joined by tabs, each as the grid shows it.
+QString shownCells(QStringView tabSeparatedCells)
+{
+    QStringList cells;
+    for (QStringView cell : tabSeparatedCells.split(u'\t'))
+        cells.append(GridModel::shownText(cell));
+    return cells.join(u'\t');
+}
 } // namespace
+
+QString GridModel::shownText(QStringView text)
+{
+    QString shown = text.toString();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const char16_t c = shown.at(i).unicode();
+        if (c == u'\r' && i + 1 < shown.size() && shown.at(i + 1) == u'\n')
+            ++i;
+        else if (isControl(c))
+            shown[i] = QChar(c == 0x7F ? char16_t(0x2421) : char16_t(0x2400 + c));
+    }
+    return shown;
+}
 
 QByteArray GridModel::rowBytes(int r) const
 {
@@ -186,9 +213,7 @@ void GridModel::setTextMatrix(int r, int c, const QString& value)
     QList<QByteArray> cells = splitRow(rowBytes(r));
     while (cells.size() <= c)
         cells.append(QByteArray());
-    QByteArray cell = value.toUtf8();
-    cell.replace('\t', ' ');
-    cells[c] = cell;
+    cells[c] = shownText(value).toUtf8();
     rows_[static_cast<size_t>(r)] = store(cells.join('\t'));
     if (!filling())
         emit dataChanged(index(r, c), index(r, c));
@@ -199,7 +224,9 @@ void GridModel::addItem(const QString& tabSeparatedCells)
     const int r = rows();
     growCols(static_cast<int>(tabSeparatedCells.count(QLatin1Char('\t'))) + 1);
     beginInsertAt(true, r, r);
-    rows_.push_back(store(tabSeparatedCells));
+    const bool plain = std::none_of(tabSeparatedCells.begin(), tabSeparatedCells.end(),
+                                    [](QChar c) { return c != u'\t' && isControl(c.unicode()); });
+    rows_.push_back(plain ? store(tabSeparatedCells) : store(shownCells(tabSeparatedCells)));
     endInsertAt(true);
 }
 
@@ -210,29 +237,29 @@ void GridModel::appendRow(std::span<const QStringView> cells)
         size += cell.size();
     RowSpan span;
     if (size > 0) {
-        // Plain ASCII is copied as it is, tabs inside a cell turned to blanks; any other character
-        // sends the row through the encoder instead.
+        // Printable ASCII is copied as it is; a control character or any character past ASCII sends
+        // the row through shownText and the encoder instead.
         char* const start = reserve(size, span);
         char* to = start;
-        char16_t seen = 0;
+        bool plain = true;
         for (size_t c = 0; c < cells.size(); ++c) {
             if (c > 0)
                 *to++ = '\t';
             const char16_t* from = cells[c].utf16();
             const qsizetype n = cells[c].size();
             for (qsizetype i = 0; i < n; ++i) {
-                seen |= from[i];
-                to[i] = from[i] == u'\t' ? ' ' : static_cast<char>(from[i]);
+                plain &= plainAscii(from[i]);
+                to[i] = static_cast<char>(from[i]);
             }
             to += n;
         }
-        if (seen < 0x80) {
+        if (plain) {
             span.size = static_cast<std::uint32_t>(size);
             blockUsed_ += size;
         } else {
             QStringList list;
             for (QStringView cell : cells)
-                list.append(cell.toString().replace(QLatin1Char('\t'), QLatin1Char(' ')));
+                list.append(shownText(cell));
             span = store(list.join(QLatin1Char('\t')));
         }
     }

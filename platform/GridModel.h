@@ -40,6 +40,12 @@ public:
     // Cells of a row; a shorter row reads as blanks.
     QStringList rowTexts(int r) const;
 
+    // How the grid shows a text it is given, in every cell of every grid: a control character as its
+    // visible mark (U+2400 + its code, delete as U+2421), as a grid would show it as a blank or not at
+    // all and a tab would split the cell; a line break (CR LF) breaks the cell's line, as captions and
+    // wrapped titles use it.
+    static QString shownText(QStringView text);
+
     // Appends a row whose cells are separated by tabs (the grid's AddItem).
     void addItem(const QString& tabSeparatedCells);
     void addRow(const QStringList& cells);

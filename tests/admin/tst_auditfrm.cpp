@@ -226,14 +226,15 @@ private slots:
             << QStringList{"Tasks Performed|Date|Time", "BAMIDELE, ADA||",
                            "   Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00", "SYSTEM LOGIN||",
                            "   Define Users|03/06/2026 - 04/06/2026|09:00:00 - 09:05:00", "||"};
-        // A tab typed into a task's title stays in the title's cell, as a space; the rows after it keep theirs.
+        // A tab typed into a task's title stays in the title's cell, shown as every grid shows it; the
+        // rows after it keep theirs.
         QTest::newRow("a tab in a title")
             << QStringList{"060", "Tab\tTitle"}
             << QStringList{"002|050|20260602|20260602|10:00:00|10:30:00", "002|060|20260603|20260603|11:00:00|11:30:00",
                            "002|040|20260604|20260604|12:00:00|12:30:00"}
             << QStringList{"Tasks Performed|Date|Time", "BAMIDELE, ADA||",
                            "   Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00",
-                           "   Tab Title|03/06/2026 - 03/06/2026|11:00:00 - 11:30:00",
+                           "   Tab\u2409Title|03/06/2026 - 03/06/2026|11:00:00 - 11:30:00",
                            "   Define Users|04/06/2026 - 04/06/2026|12:00:00 - 12:30:00", "||"};
     }
     void displaysTheGridRowByRow()

@@ -308,7 +308,7 @@ private slots:
         QTest::newRow("stores issue under its stock account")
             << "016413068" << voucherRow("V", "CRIV01", "", "4", wages, "01", "75", " ", "PAPER", "V0001AB", "016413068")
             << QStringLiteral("CRIV0    01234 4 05/03/2024              75.00 CR 1  PAPER                                      03 A 1 ");
-        // Written through their texts: characters beyond ASCII, and a tab, which the grid shows as a blank.
+        // Written through their texts: characters beyond ASCII, and a tab, which the grid shows as its mark.
         QTest::newRow("accented particulars")
             << wages << voucherRow("P", "C0012", "12", "1", wages, "01", "15", " ", "JOSÉ DOÑA       12345INV001", "P0001AB")
             << QStringLiteral("C0012 12 01234 1 05/03/2024              15.00 DR    JOSÉ DOÑA        12345 INV001              03 A 1 ");
@@ -332,7 +332,7 @@ private slots:
                 // The second cell from the name on, right after the tag.
                 const QString expected = QStringList{v.RecPos, line.left(53), line.mid(53), QString()}
                                              .join(QLatin1Char('|'))
-                                             .replace(QLatin1Char('\t'), QLatin1Char(' '));
+                                             .replace(QLatin1Char('\t'), QChar(0x2409));
                 QCOMPARE(r.bodyRows().value(5), expected);
             } else {
                 const QString expected = v.RecPos + QLatin1Char('|') + line;

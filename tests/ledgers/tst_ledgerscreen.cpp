@@ -1,9 +1,11 @@
+#include "GeneralLedgerRun.h"
 #include "LedgerRun.h"
 #include "dailyproofs/DailyProofRoutines.h"
 #include "dailyproofs/forms/TransReportFrm.h"
 #include "ledgers/LedgerRoutines.h"
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,18 +37,82 @@ class TestLedgerScreen : public QObject {
         {
             return form->findChild<W*>(QString::fromLatin1(name));
         }
-        void ok(const QString& item, const char* mode)
+        void select(const QString& item)
         {
             auto* list = control<QListWidget>("List2");
             const auto found = list->findItems(item, Qt::MatchExactly);
             QCOMPARE(found.size(), 1);
             list->setCurrentItem(found.first());
+        }
+        void ok(const QString& item, const char* mode)
+        {
+            select(item);
             control<QRadioButton>(mode)->click();
             control<QPushButton>("Command2")->click();
         }
     };
 
 private slots:
+    // A tab stored inside a field shows in the report's grid as its mark, in the cell of the line it
+    // belongs to, as it does in the edit run's grid.
+    void aTabInAStoredFieldShowsAsItsMark_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("dataType");  // the option button, or empty
+        QTest::addColumn<bool>("check1");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QList<int>>("columns");  // the grid column of each cell holding the marked text
+        const QString byVoucher = QStringLiteral("Daily Proof By Voucher Sequence");
+        const QString byBank = QStringLiteral("Daily Proof By Bank Sequence");
+        QTest::newRow("KOV05R") << byVoucher << "Option3" << false << "KOV05R" << QList<int>{2};
+        QTest::newRow("KOV05P") << byVoucher << "Option4" << false << "KOV05P" << QList<int>{2};
+        QTest::newRow("KOV06RA") << byBank << "Option3" << true << "KOV06RA" << QList<int>{2};
+        QTest::newRow("KOV06RB") << byBank << "Option3" << false << "KOV06RB" << QList<int>{2};
+        QTest::newRow("KOV06P") << byBank << "Option4" << false << "KOV06P" << QList<int>{2};
+        QTest::newRow("KOV08J") << "Journal Voucher" << "" << false << "KOV08J" << QList<int>{2};
+        // The account's journal, receipt and payment.
+        QTest::newRow("KOV09") << "Fund and Budget" << "" << false << "KOV09" << QList<int>{2, 2, 2};
+    }
+    void aTabInAStoredFieldShowsAsItsMark()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, dataType);
+        QFETCH(bool, check1);
+        QFETCH(QString, report);
+        QFETCH(QList<int>, columns);
+        Screen s;
+        for (const char* type : {"R", "P"}) {
+            DailyProofFixture::Voucher v{"V0001", "01", 20240305, "12.5", "1", "JOHN\tDOE"};
+            v.dataType = type;
+            v.recPos = type[0] == 'R' ? "R0001AB" : "P0001AB";
+            s.add({v});
+        }
+        addRows(s.datn, {{.ChartCd = "118004070", .Amount = "7", .DRCR = "1", .OtherFields = "JOHN\tDOE ACCRUAL"}});
+        GeneralLedgerRun::addRows(s.datn, GeneralLedgerRun::March, {"118004070|N|1|7"});
+        YearFixture::sql(s.mainDb, "INSERT INTO Charts (NewChartCode, ChartTitle) VALUES ('118004070', 'WAGES')");
+
+        s.select(item);
+        if (!dataType.isEmpty())
+            s.control<QRadioButton>(qPrintable(dataType))->click();
+        s.control<QCheckBox>("Check1")->setChecked(check1);
+        s.control<QRadioButton>("Option2")->click();
+        s.control<QPushButton>("Command2")->click();
+        QVERIFY2(s.form->windowTitle().startsWith(QStringLiteral("Report Code:- ") + report + QLatin1Char(' ')),
+                 qPrintable(s.form->windowTitle()));
+        const GridModel& grid = s.form->grid();
+        QList<int> marked;
+        for (int r = 1; r < grid.rows(); ++r) {
+            const QStringList cells = grid.rowTexts(r);
+            QCOMPARE(cells.size(), grid.cols());
+            for (int c = 0; c < cells.size(); ++c)
+                if (cells[c].contains(QStringLiteral("JOHN\u2409DOE")))
+                    marked << c;
+                else
+                    QVERIFY2(!cells[c].contains(QStringLiteral("JOHN DOE")), qPrintable(cells[c]));
+        }
+        QCOMPARE(marked, columns);
+    }
+
     void journalVoucherShown()
     {
         Screen s;

@@ -45,6 +45,9 @@ void TestGrid::addItemSplitsAtTabs_data()
     QTest::newRow("short row reads blanks")
         << QStringList{"a\tb\tc\td", "x"} << 4 << QStringList{"x", "", "", ""};
     QTest::newRow("wider row adds columns") << QStringList{"a", "x\ty\tz"} << 3 << QStringList{"x", "y", "z"};
+    QTest::newRow("control characters inside cells as their marks, a line break kept")
+        << QStringList{"a\u0001b\tfeed\fdel\u007f\ttwo\r\nlines\tlone\rcr\nlf"} << 4
+        << QStringList{"a\u2401b", "feed\u240cdel\u2421", "two\r\nlines", "lone\u240dcr\u240alf"};
 }
 
 void TestGrid::addItemSplitsAtTabs()
@@ -69,9 +72,15 @@ void TestGrid::appendRowStoresCells_data()
     QTest::addColumn<int>("cols");
     QTest::newRow("plain cells") << QStringList{"P0001AB", "C0012 05", " 03 A 1 "}
                                  << QStringList{"P0001AB", "C0012 05", " 03 A 1 "} << 3;
-    QTest::newRow("a tab inside a cell is a blank") << QStringList{"a\tb", "c"} << QStringList{"a b", "c"} << 2;
+    QTest::newRow("a tab inside a cell shows as its mark")
+        << QStringList{"a\tb", "c"} << QStringList{"a\u2409b", "c"} << 2;
+    QTest::newRow("control characters as their marks, a line break kept")
+        << QStringList{"\u0002x\u001f", "del\u007f", "two\r\nlines", "lone\rcr\nlf\n\r"}
+        << QStringList{"\u2402x\u241f", "del\u2421", "two\r\nlines", "lone\u240dcr\u240alf\u240a\u240d"} << 4;
     QTest::newRow("letters beyond ASCII") << QStringList{"Zo\u00eb", "na\u00efve\tcaf\u00e9", "\u20ac 5"}
-                                          << QStringList{"Zo\u00eb", "na\u00efve caf\u00e9", "\u20ac 5"} << 3;
+                                          << QStringList{"Zo\u00eb", "na\u00efve\u2409caf\u00e9", "\u20ac 5"} << 3;
+    QTest::newRow("the last ASCII letter and the first past it")
+        << QStringList{"~", "\u0080"} << QStringList{"~", "\u0080"} << 2;
     QTest::newRow("empty cells kept") << QStringList{"", "mid", ""} << QStringList{"", "mid", ""} << 3;
     QTest::newRow("no cells is one empty cell") << QStringList{} << QStringList{""} << 1;
 }
@@ -151,8 +160,8 @@ void TestGrid::textMatrixGrowsTheGrid()
     grid.setTextMatrix(3, 4, QStringLiteral("far\tcell"));
     QCOMPARE(grid.rows(), 4);
     QCOMPARE(grid.cols(), 5);
-    // A tab inside a cell would split it on the next read.
-    QCOMPARE(grid.textMatrix(3, 4), QStringLiteral("far cell"));
+    // A tab inside a cell would split it on the next read: it shows as its mark.
+    QCOMPARE(grid.textMatrix(3, 4), QStringLiteral("far\u2409cell"));
     QCOMPARE(grid.rowTexts(2), (QStringList{"", "", "", "", ""}));
     grid.setTextMatrix(0, 1, QStringLiteral("Card Image"));
     QCOMPARE(grid.rowTexts(0), (QStringList{"Loc", "Card Image", "", "", ""}));
