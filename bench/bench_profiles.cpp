@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
 
     const QString pdf = printer.lastOutput();
-    const int pages = profile.LastRunPages;
+    const int pages = profile.LastRunPages.value_or(0);
     if (!finished || pages < 1 || pdf.isEmpty() || !QFileInfo::exists(pdf)) {
         std::fprintf(stderr, "bench_profiles: the report did not reach a PDF file\n");
         return 1;

@@ -76,6 +76,7 @@ void EditCheck::configure(ReportPageLayout& layout) const
 bool EditCheck::RunEditCheck(ReportOutputMode mode)
 {
     BusyGuard busy(cursor_);
+    LastRunPages.reset();
     // A run that fails is dropped here, which ends its printer job; the last good run stays for "&Close Display".
     auto layout = std::make_unique<ReportPageLayout>(printer_, dialogs_, cursor_, state_.ReportCompanyName, clock_);
     configure(*layout);
@@ -89,6 +90,7 @@ bool EditCheck::RunEditCheck(ReportOutputMode mode)
         return false;
     outputCounts(*layout, counts);
     layout->EndReport();
+    LastRunPages = layout->PageNo();
     run_ = std::move(layout);
     return true;
 }

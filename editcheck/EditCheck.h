@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "report/ReportPageLayout.h"
 #include <memory>
+#include <optional>
 
 namespace talvern {
 
@@ -22,6 +23,8 @@ public:
     // Returns false when the page-width question ended the run. Database failures throw db::DbError
     // after the printer job has been ended and the pointer restored; the grid is then not shown.
     bool RunEditCheck(ReportOutputMode mode);
+    // The pages the last run laid out, printed or not; nullopt when it ended before reading a row.
+    std::optional<int> LastRunPages;
     // "&Close Display": acts only while "Display" is the selected mode.
     void CloseCheckDisplay(ReportOutputMode selected);
 

@@ -75,12 +75,6 @@ class PrintedJob {
 public:
     explicit PrintedJob(const PrinterDevice& printer) : printer_(printer), before_(printer.printedJobs()) {}
     QString output() const { return printer_.printedJobs() > before_ ? printer_.lastOutput() : QString(); }
-    // A printing form's status line once the run is over.
-    QString statusLine() const
-    {
-        const QString went = output();
-        return went.isEmpty() ? QStringLiteral("Nothing printed") : QStringLiteral("Report printed to ") + went;
-    }
 
 private:
     const PrinterDevice& printer_;

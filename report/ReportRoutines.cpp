@@ -4,6 +4,11 @@ namespace talvern {
 
 QString ReportStatusLine(const ReportOutcome& outcome)
 {
+    return ReportStatusLine(outcome, QStringLiteral("the period has no lines for this report"));
+}
+
+QString ReportStatusLine(const ReportOutcome& outcome, const QString& noRows)
+{
     using E = ReportOutcome::End;
     switch (outcome.Ending) {
     case E::Printed:
@@ -12,7 +17,7 @@ QString ReportStatusLine(const ReportOutcome& outcome)
         return QStringLiteral("Nothing printed: no page between the start and end page (%1 pages laid out)")
             .arg(outcome.PagesLaidOut);
     case E::NothingToList:
-        return QStringLiteral("Nothing printed: the period has no lines for this report");
+        return QStringLiteral("Nothing printed: ") + noRows;
     case E::Failed:
         return outcome.Output.isEmpty()
                    ? QStringLiteral("Report incomplete: it stopped before anything was printed")
@@ -33,6 +38,20 @@ QString ReportStatusLine(const ReportOutcome& outcome)
         break;
     }
     return {};
+}
+
+ReportOutcome FormPrintOutcome(const QString& output, std::optional<int> pagesLaidOut, const QString& error)
+{
+    using E = ReportOutcome::End;
+    const int laidOut = pagesLaidOut.value_or(0);
+    const auto outcome = [&](E ending) { return ReportOutcome{ending, output, laidOut, error, true}; };
+    if (!error.isEmpty())
+        return outcome(E::Failed);
+    if (!output.isEmpty())
+        return outcome(E::Printed);
+    if (!pagesLaidOut)
+        return outcome(E::Declined);
+    return outcome(laidOut == 0 ? E::NothingToList : E::NothingPrinted);
 }
 
 QString MissingRoutineMessage(const CatalogueRow& row)

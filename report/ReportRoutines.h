@@ -10,6 +10,7 @@
 #include "platform/Progress.h"
 #include <QHash>
 #include <functional>
+#include <optional>
 
 namespace talvern {
 
@@ -48,9 +49,17 @@ struct ReportOutcome {
     bool Printing = true;  // the run was a print, not a display
 };
 
-// The status line after a run: where the printed output went, that nothing was printed, or that the
-// output is incomplete. Empty after a display and after the page-width question's No.
+// The status line after a run: where the printed output went, that nothing was printed and why, or
+// that the output is incomplete. Empty after a display and after the page-width question's No.
 QString ReportStatusLine(const ReportOutcome& outcome);
+// The same, with the report's own words for a run that had no row to print ("the period has no
+// lines for this report" for the selection screen's reports).
+QString ReportStatusLine(const ReportOutcome& outcome, const QString& noRows);
+
+// How a print run that its form drives itself ended (the edit check, the profile reports): the output
+// its job left, the pages it laid out (nullopt when it ended before reading a row: the page-width
+// question or a refused box stopped it) and the error that stopped it, empty when none did.
+ReportOutcome FormPrintOutcome(const QString& output, std::optional<int> pagesLaidOut, const QString& error);
 
 using ReportRoutineFn = std::function<ReportOutcome(const ReportSelection&, const ReportServices&)>;
 

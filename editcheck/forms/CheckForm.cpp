@@ -5,6 +5,7 @@
 #include "platform/qt/GridFormSizing.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/StatusLine.h"
+#include "report/ReportRoutines.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -104,15 +105,19 @@ void CheckForm::runEditCheck()
     Status->setText(QString());
     const PrintedJob job(printer_);
     const ReportOutputMode mode = selectedMode();
+    QString error;
     try {
         check_.RunEditCheck(mode);
     } catch (const db::DbError& e) {
-        dialogs_.inform(e.displayText());
+        error = e.displayText();
     } catch (const std::exception& e) {
-        dialogs_.inform(QString::fromLocal8Bit(e.what()));
+        error = QString::fromLocal8Bit(e.what());
     }
+    if (!error.isEmpty())
+        dialogs_.inform(error);
     if (mode == ReportOutputMode::Print)
-        Status->setText(job.statusLine());
+        Status->setText(ReportStatusLine(FormPrintOutcome(job.output(), check_.LastRunPages, error),
+                                         QStringLiteral("the period has no vouchers in a batch numbered 1 or more")));
 }
 
 void CheckForm::closeCheckDisplay() { check_.CloseCheckDisplay(selectedMode()); }

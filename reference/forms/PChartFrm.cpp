@@ -47,7 +47,12 @@ PChartFrm::PChartFrm(const TaskContext& context)
 
     connect(Check1, &QCheckBox::toggled, this, [this](bool ticked) { Check2->setVisible(!ticked); });
     connect(Command1, &QPushButton::clicked, this,
-            [this] { printed([this] { profile_.PrintChartsOfAccounts(options()); }); });
+            [this] {
+                printed([this] {
+                    (void)profile_.PrintChartsOfAccounts(options());
+                    return profile_.LastRunPages;
+                }, QStringLiteral("no chart is in the chosen selection"));
+            });
     connect(Command2, &QPushButton::clicked, this, &PChartFrm::showDisplay);
     connect(Command4, &QPushButton::clicked, this, [this] { guarded([this] { profile_.SplitNewChart(); }); });
 }

@@ -17,7 +17,12 @@ PSuppliersFrm::PSuppliersFrm(const TaskContext& context)
     Check1->setObjectName(QStringLiteral("Check1"));
     options_->addWidget(Check1);
     connect(Command1, &QPushButton::clicked, this,
-            [this] { printed([this] { profile_.PrintSuppliersCodes(options()); }); });
+            [this] {
+                printed([this] {
+                    (void)profile_.PrintSuppliersCodes(options());
+                    return profile_.LastRunPages;
+                }, QStringLiteral("there are no suppliers"));
+            });
     connect(Command2, &QPushButton::clicked, this, &PSuppliersFrm::showDisplay);
 }
 

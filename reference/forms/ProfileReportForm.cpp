@@ -4,6 +4,7 @@
 #include "core/db/DbError.h"
 #include "core/forms/NamedControl.h"
 #include "platform/qt/StatusLine.h"
+#include "report/ReportRoutines.h"
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -86,23 +87,28 @@ ProfileReportBoxes ProfileReportForm::boxes() const
     return {Text1->text(), Text2->text(), Text3->text(), Combo1->currentText()};
 }
 
-void ProfileReportForm::guarded(const std::function<void()>& action)
+QString ProfileReportForm::guarded(const std::function<void()>& action)
 {
+    QString failure;
     try {
         action();
     } catch (const db::DbError& error) {
-        dialogs_.inform(error.message());
+        failure = error.message();
     } catch (const std::runtime_error& error) {
-        dialogs_.inform(QString::fromStdString(error.what()));
+        failure = QString::fromStdString(error.what());
     }
+    if (!failure.isEmpty())
+        dialogs_.inform(failure);
+    return failure;
 }
 
-void ProfileReportForm::printed(const std::function<void()>& print)
+void ProfileReportForm::printed(const std::function<std::optional<int>()>& print, const QString& noRows)
 {
     Status->setText(QString());
     const PrintedJob job(printer_);
-    guarded(print);
-    Status->setText(job.statusLine());
+    std::optional<int> pagesLaidOut;
+    const QString failure = guarded([&] { pagesLaidOut = print(); });
+    Status->setText(ReportStatusLine(FormPrintOutcome(job.output(), pagesLaidOut, failure), noRows));
 }
 
 bool ProfileReportForm::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #include "reference/profiles/ProfileReportBoxes.h"
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
@@ -28,10 +29,13 @@ public:
 
 protected:
     ProfileReportBoxes boxes() const;
-    // Runs an operation; a failure of the database or the printer abandons it with its text in a message box.
-    void guarded(const std::function<void()>& action);
-    // Runs a print, guarded, and says on the status line where the report went.
-    void printed(const std::function<void()>& print);
+    // Runs an operation; a failure of the database or the printer abandons it with its text in a
+    // message box, and the text is returned (empty when nothing failed).
+    QString guarded(const std::function<void()>& action);
+    // Runs a print, guarded, and says on the status line where the report went or why nothing was
+    // printed: `noRows` when the report had no row to print. `print` returns the pages it laid out
+    // (nullopt when it ended before reading a row).
+    void printed(const std::function<std::optional<int>()>& print, const QString& noRows);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -99,7 +99,7 @@ void ChartsProfile::selectCharts(const QString& recordSource)
 bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
 {
     const std::optional<ProfileReportSizes> sizes = readProfileReportSizes(options.Boxes, s_.dialogs);
-    LastRunPages = 0;
+    LastRunPages.reset();
     if (!sizes)
         return false;
     ProfileReport report(s_);
@@ -121,6 +121,7 @@ bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
         return false;
 
     selectCharts(ChartsRecordSource(options.Selection));
+    LastRunPages = 0;
     ProfileWrap wrap(s_.state, s_.printer);
     int serialNo = 0;
     for (; !Chart.EndOfSet(); Chart.MoveNext()) {

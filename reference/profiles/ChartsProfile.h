@@ -3,6 +3,7 @@
 #include "core/db/TableAccess.h"
 #include "core/TaskContext.h"
 #include "platform/GridModel.h"
+#include <optional>
 
 namespace talvern {
 
@@ -56,8 +57,8 @@ public:
 
     // The form's record source on Charts, left on the last selection made.
     db::TableAccess Chart;
-    // Pages the last Print run laid out, printed or not.
-    int LastRunPages = 0;
+    // Pages the last Print run laid out, printed or not; nullopt when it ended before reading a chart.
+    std::optional<int> LastRunPages;
 
 private:
     void selectCharts(const QString& recordSource);

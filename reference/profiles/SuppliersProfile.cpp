@@ -32,6 +32,7 @@ QStringList SuppliersProfile::titleLines(int width, bool joined)
 bool SuppliersProfile::PrintSuppliersCodes(const SuppliersReportOptions& options)
 {
     const std::optional<ProfileReportSizes> sizes = readProfileReportSizes(options.Boxes, s_.dialogs);
+    LastRunPages.reset();
     if (!sizes)
         return false;
     ProfileReport report(s_);
@@ -48,6 +49,12 @@ bool SuppliersProfile::PrintSuppliersCodes(const SuppliersReportOptions& options
         return false;
 
     selectSuppliers();
+    LastRunPages = 0;
+    // The page past the end page was not laid out.
+    const auto endPagePassed = [&] {
+        LastRunPages = report.frame().PageNo() - 1;
+        return false;
+    };
     int serialNo = 0;
     for (; !Supp.EndOfSet(); Supp.MoveNext()) {
         QStringList lines = titleLines(report.TitleColumnWidth(), options.SuppressAddressBreak);
@@ -56,12 +63,13 @@ bool SuppliersProfile::PrintSuppliersCodes(const SuppliersReportOptions& options
             lines << QString();
         ++serialNo;
         if (!report.printLine(rightAligned(QString::number(serialNo), 5), Supp.FieldText(SupplierCode_S), lines[0]))
-            return false;
+            return endPagePassed();
         for (qsizetype i = 1; i < lines.size(); ++i)
             if (!report.printLine(QString(), QString(), lines[i]))
-                return false;
+                return endPagePassed();
     }
     report.end();
+    LastRunPages = report.frame().PageNo();
     return true;
 }
 

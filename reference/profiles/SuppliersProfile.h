@@ -3,6 +3,7 @@
 #include "core/db/TableAccess.h"
 #include "core/TaskContext.h"
 #include "platform/GridModel.h"
+#include <optional>
 
 namespace talvern {
 
@@ -26,6 +27,8 @@ public:
 
     // The form's record source on Suppliers, left on the last selection made.
     db::TableAccess Supp;
+    // Pages the last Print run laid out, printed or not; nullopt when it ended before reading a supplier.
+    std::optional<int> LastRunPages;
 
 private:
     void selectSuppliers();

@@ -167,6 +167,38 @@ private slots:
         QCOMPARE(f.control<QLabel>("StatusLine")->text(), QString());
     }
 
+    // A print says where it went, or why nothing was printed.
+    void printStatusSaysWhy_data()
+    {
+        QTest::addColumn<QStringList>("batches");  // "batch=amount"
+        QTest::addColumn<QString>("error");        // the message a failure shows, or empty
+        QTest::addColumn<QString>("status");
+        const QString none = QStringLiteral("Nothing printed: the period has no vouchers in a batch numbered 1 or more");
+        QTest::newRow("no vouchers") << QStringList{} << "" << none;
+        QTest::newRow("batch 00 only") << QStringList{"00=5.00", "00=1.00"} << "" << none;
+        QTest::newRow("batch 01") << QStringList{"01=5.00"} << "" << "Report printed to recording:EditCheck";
+        QTest::newRow("a batch number that is not one")
+            << QStringList{"AB=1.00"} << "The Batch No \"AB\" of a loaded voucher is not a number, Error No = 3421"
+            << "Report incomplete: it stopped before anything was printed";
+    }
+    void printStatusSaysWhy()
+    {
+        QFETCH(QStringList, batches);
+        QFETCH(QString, error);
+        QFETCH(QString, status);
+        Form f;
+        for (const QString& batch : batches) {
+            const QByteArray number = batch.section(QLatin1Char('='), 0, 0).toLatin1();
+            const QByteArray amount = batch.section(QLatin1Char('='), 1).toLatin1();
+            f.add({{number.constData(), amount.constData()}});
+        }
+        if (!error.isEmpty())
+            f.dialogs.expectMessage(error);
+        f.click("Command2");
+        QVERIFY(f.dialogs.allAnswered());
+        QCOMPARE(f.control<QLabel>("StatusLine")->text(), status);
+    }
+
     void failureIsShownAndTheFormStaysReady()
     {
         Form f;

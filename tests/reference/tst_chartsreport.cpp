@@ -163,7 +163,7 @@ private slots:
         ChartsProfile profile(f.services());
         QVERIFY(profile.PrintChartsOfAccounts(o));
 
-        QCOMPARE(profile.LastRunPages, 14);
+        QCOMPARE(profile.LastRunPages, std::optional<int>(14));
         QCOMPARE(f.printer.sheetsPrinted(), 2);
         QCOMPARE(f.printer.newPageCalls(), 1);
         QCOMPARE(f.page(1).at(2), QStringLiteral("5829 400 8 |Page 13|"));

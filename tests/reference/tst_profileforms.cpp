@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 using namespace talvern;
 
@@ -231,6 +232,46 @@ private slots:
         QCOMPARE(child<QLabel>(form, "StatusLine")->text(), QStringLiteral("Report printed to recording:RKOV 01 Charts of Accounts"));
     }
 
+    // A print says where it went, or why nothing was printed.
+    void printStatusSaysWhy_data()
+    {
+        QTest::addColumn<bool>("charts");  // the charts form, else the suppliers form
+        QTest::addColumn<bool>("rows");     // one row to list
+        QTest::addColumn<QString>("startPage");
+        QTest::addColumn<QString>("status");
+        const QString pastTheEnd =
+            QStringLiteral("Nothing printed: no page between the start and end page (1 pages laid out)");
+        QTest::newRow("charts: none selected")
+            << true << false << "" << "Nothing printed: no chart is in the chosen selection";
+        QTest::newRow("charts: start page past the last") << true << true << "2" << pastTheEnd;
+        QTest::newRow("charts: printed") << true << true << "" << "Report printed to recording:RKOV 01 Charts of Accounts";
+        QTest::newRow("suppliers: none") << false << false << "" << "Nothing printed: there are no suppliers";
+        QTest::newRow("suppliers: start page past the last") << false << true << "2" << pastTheEnd;
+        QTest::newRow("suppliers: printed") << false << true << "" << "Report printed to recording:RKOV 01 Suppliers Codes";
+    }
+    void printStatusSaysWhy()
+    {
+        QFETCH(bool, charts);
+        QFETCH(bool, rows);
+        QFETCH(QString, startPage);
+        QFETCH(QString, status);
+        ProfilesFixture f;
+        if (rows && charts)
+            f.addCharts({{"01.0001", "021030401", "SALARIES"}});
+        else if (rows)
+            f.addSuppliers({{QStringLiteral("S0001"), QStringLiteral("KELO STATIONERS")}});
+        std::unique_ptr<QDialog> form;
+        if (charts)
+            form = std::make_unique<PChartFrm>(f.services());
+        else
+            form = std::make_unique<PSuppliersFrm>(f.services());
+        if (!startPage.isEmpty())
+            child<QLineEdit>(*form, "Text1")->setText(startPage);
+        child<QPushButton>(*form, "Command1")->click();
+        QVERIFY(f.dialogs.allAnswered());
+        QCOMPARE(child<QLabel>(*form, "StatusLine")->text(), status);
+    }
+
     void databaseFailureIsShownAndNothingPrinted()
     {
         ProfilesFixture f;
@@ -242,7 +283,8 @@ private slots:
         QVERIFY(f.dialogs.shown().first().text.contains(QStringLiteral("Kov1999.db")));
         QVERIFY(f.printer.texts().isEmpty());
         QVERIFY(!f.cursor.isBusy());
-        QCOMPARE(child<QLabel>(form, "StatusLine")->text(), QStringLiteral("Nothing printed"));
+        QCOMPARE(child<QLabel>(form, "StatusLine")->text(),
+                 QStringLiteral("Report incomplete: it stopped before anything was printed"));
     }
 
     void prevScreenHidesTheForm()
