@@ -21,6 +21,23 @@ using namespace talvern;
 
 namespace {
 
+// A month of `payments` payments of one bank and day, each its own voucher, and what the screen runs
+// its reports with.
+struct LongMonth {
+    DailyProofFixture f;
+    ReportRoutines routines;
+    RecordingPrinter printer;
+    ScriptedDialogs dialogs;
+    PlainCursor cursor;
+    FixedClock clock;
+
+    explicit LongMonth(int payments)
+    {
+        f.addMany(payments, "05", 20240305, "12.50");
+        addDailyProofRoutines(routines);
+    }
+};
+
 // Every routine of the catalogue, recording how it was called, and answering with a given outcome.
 // A display run covers the screen as a report's grid set-up would.
 struct RecordingRoutines {
@@ -506,14 +523,8 @@ private slots:
         QFETCH(int, cancelAt);
         QFETCH(int, sheets);
         QFETCH(QString, line);
-        DailyProofFixture f;
-        f.addMany(150, "05", 20240305, "12.50");
-        ReportRoutines routines;
-        addDailyProofRoutines(routines);
-        RecordingPrinter printer;
-        ScriptedDialogs dialogs;
-        PlainCursor cursor;
-        FixedClock clock;
+        LongMonth m(150);
+        auto& [f, routines, printer, dialogs, cursor, clock] = m;
         // Records what the status line held when the run first reported, then answers as scripted.
         struct Watching final : Progress {
             ScriptedProgress script;
@@ -548,6 +559,51 @@ private slots:
         QCOMPARE(progress.status->text(), line);
         QVERIFY(!cursor.isBusy());
         QVERIFY(form.findChild<QPushButton*>(QStringLiteral("Command2"))->isEnabled());
+    }
+
+    // A long display is watched as a print is: every 4096 rows shown, and Cancel ends it there with
+    // the rows shown so far kept in view.
+    void cancelEndsALongDisplay_data()
+    {
+        QTest::addColumn<int>("cancelAt");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("rows");  // grid rows, the header's with them
+        QTest::addColumn<QString>("line");
+        QTest::newRow("at the second step") << 2 << QStringList{"4096 rows shown", "8192 rows shown"} << 8193
+                                            << "Report stopped at your request: the rows shown so far stay in view";
+        // 9000 lines, each voucher and day total with an empty row, the bank total with two.
+        QTest::newRow("never") << 0
+                               << QStringList{"4096 rows shown", "8192 rows shown", "12288 rows shown",
+                                              "16384 rows shown", "20480 rows shown", "24576 rows shown"}
+                               << 1 + 9000 * 3 + 2 * 2 << "";
+    }
+    void cancelEndsALongDisplay()
+    {
+        QFETCH(int, cancelAt);
+        QFETCH(QStringList, steps);
+        QFETCH(int, rows);
+        QFETCH(QString, line);
+        LongMonth m(9000);
+        auto& [f, routines, printer, dialogs, cursor, clock] = m;
+        ScriptedProgress progress;
+        progress.cancelAtStep(cancelAt);
+        TransReportFrm form(f.state, dialogs, cursor, printer, clock, routines, nullptr, &progress);
+        form.show();
+        form.findChild<QListWidget*>(QStringLiteral("List2"))->setCurrentRow(1);
+        form.findChild<QRadioButton*>(QStringLiteral("Option4"))->click();
+        form.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
+        form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+
+        QVERIFY(dialogs.shown().isEmpty());
+        QCOMPARE(progress.started(), 1);
+        QCOMPARE(progress.steps(), steps);
+        QCOMPARE(progress.finished(), 1);
+        QCOMPARE(form.grid().rows(), rows);
+        QVERIFY(form.grid().isVisible());
+        QCOMPARE(form.grid().textMatrix(1, 0), QStringLiteral("P0001AB"));
+        QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label3"))->text(), line);
+        QVERIFY(printer.texts().isEmpty());
+        QVERIFY(!cursor.isBusy());
     }
 
     void dailyProofShownThenPrinted_data()
