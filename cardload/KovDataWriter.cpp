@@ -1,11 +1,11 @@
 #include "KovDataWriter.h"
 #include "EditRunChoices.h"
 #include "Latin1Text.h"
-#include "LoadRunMonth.h"
 #include "MergedChart.h"
 #include "OperatorCardFiles.h"
 #include "VoucherRecord.h"
 #include "core/Kov1State.h"
+#include "core/ProcessPeriod.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/MultiRowInsert.h"
@@ -244,7 +244,7 @@ bool KovDataWriter::filesUsable()
 bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
 {
     abandonLoadRun();
-    const std::optional<LoadRunMonth> month = LoadRunMonth::of(state_);
+    const std::optional<ProcessPeriod> month = ProcessPeriod::of(state_);
     if (!month) {
         dialogs_.inform(QStringLiteral("The process period is not valid (month \"%1\", year %2, run %3).\r\n"
                                        "Nothing was deleted or loaded.")
@@ -271,7 +271,7 @@ bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
 
     if (choices.InitialiseMonth) {
         // One deletion per file for all the selected data types; the invalid type's entry selects no rows.
-        std::vector<db::Value> parameters = {month->SuppNo, month->FirstKey / 100, month->FirstKey, month->LastKey};
+        std::vector<db::Value> parameters = {month->runText(), month->yyyymm(), month->firstDay(), month->lastDay()};
         for (int index : choices.SelectedDataTypes) {
             if (index < 0 || index >= int(std::size(AllCardDataTypes)))
                 continue;
@@ -302,11 +302,11 @@ bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
     if (!choices.InitialiseMonth)
         askAboutStoredCards(choices, *month);
     run_->userCode = latin1Bytes(state_.CurrentUserCode);
-    run_->suppNo = latin1Bytes(month->SuppNo);
+    run_->suppNo = latin1Bytes(month->runText());
     return true;
 }
 
-void KovDataWriter::askAboutStoredCards(const EditRunChoices& choices, const LoadRunMonth& month)
+void KovDataWriter::askAboutStoredCards(const EditRunChoices& choices, const ProcessPeriod& month)
 {
     // Each operator's rows of each data type in the run's month, counted in one pass over the month.
     std::map<std::pair<QString, QString>, qint64> stored;
@@ -314,7 +314,7 @@ void KovDataWriter::askAboutStoredCards(const EditRunChoices& choices, const Loa
         QStringLiteral("SELECT DataEntry, DataType, count(*) FROM %1 WHERE SuppNo = ? AND ProcessDate / 100 = ?"
                        " AND ProcessDate BETWEEN ? AND ? GROUP BY DataEntry, DataType")
             .arg(kovDataTable(QStringLiteral("main"))));
-    counts->bindAll({month.SuppNo, month.FirstKey / 100, month.FirstKey, month.LastKey});
+    counts->bindAll({month.runText(), month.yyyymm(), month.firstDay(), month.lastDay()});
     while (counts->step())
         stored[{counts->columnText(0), counts->columnText(1)}] = counts->columnInt64(2);
     if (stored.empty())
@@ -333,7 +333,7 @@ void KovDataWriter::askAboutStoredCards(const EditRunChoices& choices, const Loa
             Message question{QStringLiteral("The month already holds %1 row(s) of data type %2 entered by %3 (run %4)."
                                             "\r\nStore this operator's cards of that data type a second time?")
                                  .arg(found->second)
-                                 .arg(EditRunChoices::DataTypeEntries.at(index), op.Entry.trimmed(), month.SuppNo),
+                                 .arg(EditRunChoices::DataTypeEntries.at(index), op.Entry.trimmed(), month.runText()),
                              QStringLiteral("Load Confirmation"), MessageButtons::YesNo, MessageIcon::Question};
             question.defaultNo = true;
             if (dialogs_.ask(question) != MessageAnswer::Yes)

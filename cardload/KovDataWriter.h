@@ -7,7 +7,7 @@ namespace talvern {
 
 class Dialogs;
 struct Kov1State;
-struct LoadRunMonth;
+struct ProcessPeriod;
 
 namespace db {
 class Connection;
@@ -47,7 +47,7 @@ private:
     struct Run;
     bool filesUsable();
     // Asks about each selected operator's data type the month already holds; No keeps it out.
-    void askAboutStoredCards(const EditRunChoices& choices, const LoadRunMonth& month);
+    void askAboutStoredCards(const EditRunChoices& choices, const ProcessPeriod& month);
     void endRun(bool commit);
 
     const Kov1State& state_;

@@ -56,7 +56,7 @@ bool Login::SetInitialVariables(const LoginEntries& entries)
     state_.ProcessYear = period.year;
     state_.ProcessMonth = period.month;
     state_.RunNo = period.run;
-    state_.PrevRunNo = static_cast<std::int16_t>(period.run > 1 ? period.run - 1 : 1);
+    state_.PrevRunNo = period.previousRun;
     state_.DataDbPath = db::DatabaseFiles::dataDbPath(state_.AppDir, period.year);
     state_.MergedDbPath = db::DatabaseFiles::mergedDbPath(state_.AppDir, period.year);
     state_.MainDbPath = db::DatabaseFiles::mainDbPath(state_.AppDir, period.year);

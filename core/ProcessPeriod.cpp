@@ -1,7 +1,41 @@
 #include "ProcessPeriod.h"
 #include "Kov1.h"
+#include "Kov1State.h"
 
 namespace talvern {
+
+std::optional<ProcessPeriod> ProcessPeriod::of(const Kov1State& state)
+{
+    const QString& m = state.ProcessMonth;
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (m.size() != 2 || !digit(m[0]) || !digit(m[1]))
+        return std::nullopt;
+    const int month = m.toInt();
+    if (month < 1 || month > 12 || state.ProcessYear < 1000 || state.ProcessYear > 9999 || state.RunNo < 1
+        || state.RunNo > 5)
+        return std::nullopt;
+    return ProcessPeriod{state.ProcessYear, m, state.RunNo, state.PrevRunNo};
+}
+
+ProcessPeriod ProcessPeriod::previous() const
+{
+    ProcessPeriod p = *this;
+    if (run == 1) {
+        const int m = monthNumber();
+        if (m == 1)
+            --p.year;
+        p.month = QStringLiteral("%1").arg(m == 1 ? 12 : m - 1, 2, 10, QLatin1Char('0'));
+    }
+    p.run = previousRun;
+    p.previousRun = 0;
+    return p;
+}
+
+QString ProcessPeriod::monthName(const QStringList& monthNames) const
+{
+    const int m = monthNumber();
+    return m > 0 && m < monthNames.size() ? monthNames[m] : QString();
+}
 
 QStringList ProcessPeriod::yearList(int currentYear)
 {
@@ -53,6 +87,7 @@ std::variant<ProcessPeriod, QString> ProcessPeriod::parse(const QString& yearTex
     period.year = static_cast<std::int16_t>(year);
     period.month = month;
     period.run = static_cast<std::int16_t>(run);
+    period.previousRun = static_cast<std::int16_t>(run > 1 ? run - 1 : 1);
     return period;
 }
 

@@ -2,15 +2,44 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <variant>
 
 namespace talvern {
 
-// The process period as chosen on the login form, and the rules for its lists.
+struct Kov1State;
+
+// The process period as chosen on the login form, the rules for its lists, and what every run and
+// report derives from it.
 struct ProcessPeriod {
     std::int16_t year = 0;
     QString month;          // "01".."12"
     std::int16_t run = 0;   // 1..5
+    // The run of the period this one follows: the run before at login, and after a trial-balance
+    // pass of a first run the run of the last period computed.
+    std::int16_t previousRun = 0;
+
+    // The period the login made, as the program-wide state holds it (ProcessYear, ProcessMonth,
+    // RunNo, PrevRunNo); nullopt when it is not a four-digit year, a month "01".."12" and a run 1..5.
+    static std::optional<ProcessPeriod> of(const Kov1State& state);
+
+    int monthNumber() const { return month.toInt(); }
+    // The month as stored vouchers are dated in it: 201405 for May 2014.
+    std::int64_t yyyymm() const { return std::int64_t(year) * 100 + monthNumber(); }
+    // The year, the two-digit month and the run digit one after the other: 2014051 for the first
+    // run of May 2014. Trial balance rows are keyed on it.
+    std::int64_t key() const { return yyyymm() * 10 + run; }
+    // The first and last ProcessDate of the month's vouchers: every month ends at "31", which takes
+    // in all of its days.
+    std::int64_t firstDay() const { return yyyymm() * 100 + 1; }
+    std::int64_t lastDay() const { return yyyymm() * 100 + 31; }
+    // The run as KovData's SuppNo holds it.
+    QString runText() const { return QString::number(run); }
+    // The period this one follows: for a first run the month before (December of the year before
+    // for January), for runs 2 to 5 the same month; its run is previousRun.
+    ProcessPeriod previous() const;
+    // The month's entry of MonthNames ("June"), empty when the list has none.
+    QString monthName(const QStringList& monthNames) const;
 
     static constexpr int firstYear = 2014;
 

@@ -67,13 +67,13 @@ struct ResetOnExit {
 
 } // namespace
 
-BatchCounts CountLoadedBatches(const QString& dataDbPath, const CheckPeriod& period)
+BatchCounts CountLoadedBatches(const QString& dataDbPath, const ProcessPeriod& period)
 {
     const db::Connection::Target target = db::Connection::resolve(dataDbPath);
     const QString kovData = db::Schema::quoted(target.schema) + QStringLiteral(".\"KovData\"");
     const std::shared_ptr<db::Statement> statement = db::KovDataMonth::read(
         *target.connection, kovData, BatchCountColumns,
-        {QString::number(period.RunNo), std::int64_t(period.Year) * 100 + period.Month});
+        {period.runText(), period.yyyymm()});
     ResetOnExit scope{*statement};
 
     absl::flat_hash_map<std::string, BatchText> byText;

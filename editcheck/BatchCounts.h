@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ProcessPeriod.h"
 #include "core/db/Currency.h"
 #include <QString>
 #include <cstdint>
@@ -27,16 +28,10 @@ struct BatchCounts {
     }
 };
 
-struct CheckPeriod {
-    int Year = 0;
-    int Month = 0;  // 1..12
-    int RunNo = 1;
-};
-
 // Counts and totals per batch the vouchers of one run and month in the KovData table of the
 // database file at dataDbPath, in one read of the month. Throws db::DbError when the file or the query
 // fails, and when a batch number or an amount of a voucher does not read as a number.
-BatchCounts CountLoadedBatches(const QString& dataDbPath, const CheckPeriod& period);
+BatchCounts CountLoadedBatches(const QString& dataDbPath, const ProcessPeriod& period);
 
 // The columns of the month's read.
 extern const QString BatchCountColumns;

@@ -33,11 +33,7 @@ EditCheck::EditCheck(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, P
 
 EditCheck::~EditCheck() = default;
 
-QString EditCheck::monthName() const
-{
-    const int month = state_.ProcessMonth.toInt();
-    return month > 0 && month < state_.MonthNames.size() ? state_.MonthNames[month] : QString();
-}
+QString EditCheck::monthName() const { return period().monthName(state_.MonthNames); }
 
 QString EditCheck::MonthLabel() const
 {
@@ -54,9 +50,10 @@ QString EditCheck::ClosedDisplayCaption() const
     return QStringLiteral("Edit Check Form (%1 %2)").arg(monthName()).arg(state_.ProcessYear);
 }
 
-CheckPeriod EditCheck::period() const
+ProcessPeriod EditCheck::period() const
 {
-    return CheckPeriod{state_.ProcessYear, state_.ProcessMonth.toInt(), state_.RunNo};
+    // The login makes only valid periods; any other selects no voucher and names no month.
+    return ProcessPeriod::of(state_).value_or(ProcessPeriod{});
 }
 
 void EditCheck::configure(ReportPageLayout& layout) const

@@ -196,8 +196,9 @@ BodyEnd FundAndBudget::body()
 {
     newPagePerAccount_ = selection_.Check2;
     const Kov1State& state = services_.state;
-    const qint64 current = trialbalance::currentPeriod(state).key();
-    const qint64 previous = trialbalance::previousPeriod(state).key();
+    const ProcessPeriod period = trialbalance::currentPeriod(state);
+    const qint64 current = period.key();
+    const qint64 previous = period.previous().key();
     if (!setUp())
         return BodyEnd::Declined;
 

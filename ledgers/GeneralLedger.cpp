@@ -1,6 +1,7 @@
 #include "GeneralLedger.h"
 #include "LedgerAmounts.h"
 #include "LedgerReport.h"
+#include "core/ProcessPeriod.h"
 #include "core/db/Connection.h"
 #include "core/db/Statement.h"
 #include "report/DetailLine.h"
@@ -105,8 +106,8 @@ BodyEnd GeneralLedger::body()
         return BodyEnd::Declined;
 
     const Kov1State& state = services_.state;
-    const qint64 periodKey =
-        (qint64(state.ProcessYear) * 100 + state.ProcessMonth.toInt()) * 10 + state.RunNo;
+    // A period the login did not make has no rows: the key 0 finds none.
+    const qint64 periodKey = ProcessPeriod::of(state).value_or(ProcessPeriod{}).key();
     auto connection = db::Connection::open(selection_.ReportDatabase);
     auto query = connection->prepare(QStringLiteral("SELECT ChartCd_T, RecType_T, DrCr_T, Amount_T FROM TriaBalance"
                                                     " WHERE ProcessDate_T = ? ORDER BY ChartCd_T, RecType_T"));

@@ -1,4 +1,5 @@
 #include "MonthVouchers.h"
+#include "core/ProcessPeriod.h"
 #include "core/db/Connection.h"
 #include "core/db/KovDataMonth.h"
 #include "core/db/NoCase.h"
@@ -124,11 +125,11 @@ AccountKind accountKindOf(const QString& accountKey)
 MonthVouchers::MonthVouchers(const QString& database, const Kov1State& state, int parts)
 {
     auto connection = db::Connection::open(database);
-    const std::int64_t month = std::int64_t(state.ProcessYear) * 100 + state.ProcessMonth.toInt();
+    const ProcessPeriod period = ProcessPeriod::of(state).value_or(ProcessPeriod{});
     for (int p = 0; p < db::KovDataMonth::MostParts; ++p)
         parts_.push_back(std::make_unique<Part>());
     db::KovDataMonth::readInParts(*connection, QStringLiteral("main.\"KovData\""), database, QLatin1String(Columns),
-                                  {QString::number(state.RunNo), month}, parts,
+                                  {period.runText(), period.yyyymm()}, parts,
                                   [this](int part, db::Statement& rows) { parts_[std::size_t(part)]->read(rows); });
     std::size_t rows = 0;
     for (const auto& p : parts_)

@@ -18,36 +18,38 @@ using namespace trialbalance;
 
 namespace {
 
-QString question(const Kov1State& state, std::int64_t lastKey, const Period& previous)
+QString question(const ProcessPeriod& current, std::int64_t lastKey, const ProcessPeriod& previous)
 {
     if (lastKey != 0)
         return QStringLiteral("Last Processed: Date = %1-%2; Run No = %3, Proceed Processing?")
             .arg(previous.year)
-            .arg(previous.monthText())
+            .arg(previous.month)
             .arg(runOfKey(lastKey));
     return QStringLiteral("Start of Processing: Date = %1-%2; Run No = %3, Proceed Processing?")
-        .arg(state.ProcessYear)
-        .arg(state.ProcessMonth)
-        .arg(state.RunNo);
+        .arg(current.year)
+        .arg(current.month)
+        .arg(current.run);
 }
 
 // The rows the pass rebuilds: those after the previous period. A January pass keeps the previous
 // year's December rows that a repeated run would otherwise reach, since it carries nothing from them.
-std::int64_t clearingBound(const Period& current, const Period& previous)
+std::int64_t clearingBound(const ProcessPeriod& current, const ProcessPeriod& previous)
 {
-    return current.month == 1 ? std::int64_t(current.year) * 1000 : previous.key();
+    return current.monthNumber() == 1 ? std::int64_t(current.year) * 1000 : previous.key();
 }
 
 TrialBalanceOutcome computePass(Kov1State& state, Dialogs& dialogs, const QString& path)
 {
-    const Period current = currentPeriod(state);
+    ProcessPeriod current = currentPeriod(state);
     PassDatabase database(path);
     const std::int64_t lastKey = lastControlKey(database);
-    if (lastKey != 0 && current.run == 1)
-        state.PrevRunNo = static_cast<std::int16_t>(runOfKey(lastKey));
-    const Period previous = previousPeriod(state);
+    if (lastKey != 0 && current.run == 1) {
+        current.previousRun = static_cast<std::int16_t>(runOfKey(lastKey));
+        state.PrevRunNo = current.previousRun;
+    }
+    const ProcessPeriod previous = current.previous();
 
-    if (!dialogs.askYesNo(question(state, lastKey, previous), QStringLiteral("Proceed Confirmation")))
+    if (!dialogs.askYesNo(question(current, lastKey, previous), QStringLiteral("Proceed Confirmation")))
         return TrialBalanceOutcome::Declined;
     if (lastKey != previous.key() && lastKey != 0 && lastKey != current.key()) {
         dialogs.inform(
@@ -64,7 +66,7 @@ TrialBalanceOutcome computePass(Kov1State& state, Dialogs& dialogs, const QStrin
     // The month is read before anything is written, while the file takes readers besides this pass.
     const MonthTotals month = ReadMonthTransactions(database, current, parts);
     clearPeriodsAfter(database, clearingBound(current, previous));
-    if (current.month != 1)
+    if (current.monthNumber() != 1)
         CarryForwardBalances(database, previous.key(), current.key());
     PostMonthTransactions(database, current, month);
     PostClosingBalances(database, current.key());

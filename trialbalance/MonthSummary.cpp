@@ -17,13 +17,13 @@ enum MonthColumn { DataTypeColumn, BankCodeColumn, InvCodeColumn, ChartCdColumn,
 
 QString text(const RawText& raw) { return raw ? QString::fromUtf8(raw->data(), qsizetype(raw->size())) : QString(); }
 
-Currency amountOf(const db::Statement& row, const Period& period)
+Currency amountOf(const db::Statement& row, const ProcessPeriod& period)
 {
     if (row.isInteger(AmountColumn))
         return Currency::fromUnits(row.columnInt64(AmountColumn));
     throw TrialBalanceError(QStringLiteral("A voucher of %1-%2 run %3 has the Amount \"%4\", which is not an amount")
                                 .arg(period.year)
-                                .arg(period.monthText())
+                                .arg(period.month)
                                 .arg(period.run)
                                 .arg(row.columnText(AmountColumn)));
 }
@@ -59,7 +59,7 @@ const SummaryPass accountPass{[](const RawKey& k) { return makeGroupKey(text(k[0
 
 // The groups' totals run through the pass's control break in the order of its key columns, so
 // the lines are those of a break over the vouchers sorted by them.
-void post(PassDatabase& database, const Period& period, const SummaryPass& pass, const MonthGroups& groups)
+void post(PassDatabase& database, const ProcessPeriod& period, const SummaryPass& pass, const MonthGroups& groups)
 {
     WorkList workList;
     {
@@ -77,7 +77,7 @@ const QString MonthSummaryColumns = QStringLiteral("DataType, BankCode, InvCode,
 
 namespace {
 
-void readRows(db::Statement& st, const Period& period, MonthTotals& totals)
+void readRows(db::Statement& st, const ProcessPeriod& period, MonthTotals& totals)
 {
     while (st.step()) {
         const Currency amount = amountOf(st, period);
@@ -94,12 +94,12 @@ void readRows(db::Statement& st, const Period& period, MonthTotals& totals)
 
 } // namespace
 
-MonthTotals ReadMonthTransactions(PassDatabase& database, const Period& period, int parts)
+MonthTotals ReadMonthTransactions(PassDatabase& database, const ProcessPeriod& period, int parts)
 {
     // Each part sums into its own totals, added together once every part has ended.
     std::vector<MonthTotals> partTotals(std::size_t(db::KovDataMonth::MostParts));
     db::KovDataMonth::readInParts(database.connection(), database.kovData(), database.path(), MonthSummaryColumns,
-                                  {QString::number(period.run), std::int64_t(period.year) * 100 + period.month}, parts,
+                                  {period.runText(), period.yyyymm()}, parts,
                                   [&](int part, db::Statement& rows) { readRows(rows, period, partTotals[std::size_t(part)]); });
     MonthTotals totals = std::move(partTotals.front());
     for (std::size_t p = 1; p < partTotals.size(); ++p) {
@@ -110,7 +110,7 @@ MonthTotals ReadMonthTransactions(PassDatabase& database, const Period& period, 
     return totals;
 }
 
-void PostMonthTransactions(PassDatabase& database, const Period& period, const MonthTotals& totals)
+void PostMonthTransactions(PassDatabase& database, const ProcessPeriod& period, const MonthTotals& totals)
 {
     post(database, period, bankPass, totals.bank);
     post(database, period, storesPass, totals.stores);

@@ -14,12 +14,12 @@ struct MonthTotals {
 // Reads the month once and sums its groups in memory. `parts` is as KovDataMonth::readInParts takes
 // it: 1 reads on the pass's own connection (which then also sees what it has not committed); any
 // other count reads what the file holds committed, in parallel parts.
-MonthTotals ReadMonthTransactions(PassDatabase& database, const Period& period, int parts);
+MonthTotals ReadMonthTransactions(PassDatabase& database, const ProcessPeriod& period, int parts);
 
 // The movement rows of the period, in three control-break passes over the month's totals, each in
 // its own order: the bank side on the banks' contra accounts, stores issues as credits of their
 // stock accounts, every voucher on its own account.
-void PostMonthTransactions(PassDatabase& database, const Period& period, const MonthTotals& totals);
+void PostMonthTransactions(PassDatabase& database, const ProcessPeriod& period, const MonthTotals& totals);
 
 // The columns of the month's one read.
 extern const QString MonthSummaryColumns;

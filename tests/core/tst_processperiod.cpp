@@ -1,3 +1,4 @@
+#include "core/Kov1State.h"
 #include "core/ProcessPeriod.h"
 #include <QTest>
 
@@ -12,6 +13,8 @@ private slots:
     void runList();
     void parse_data();
     void parse();
+    void ofTheLogin_data();
+    void ofTheLogin();
 };
 
 void TestProcessPeriod::yearList()
@@ -103,6 +106,57 @@ void TestProcessPeriod::parse()
     QCOMPARE(int(period.year), parsedYear);
     QCOMPARE(period.month, parsedMonth);
     QCOMPARE(int(period.run), parsedRun);
+    QCOMPARE(int(period.previousRun), parsedRun > 1 ? parsedRun - 1 : 1);
+}
+
+void TestProcessPeriod::ofTheLogin_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<int>("run");
+    QTest::addColumn<int>("previousRun");
+    QTest::addColumn<qint64>("key");       // 0: no period
+    QTest::addColumn<qint64>("previous");  // the previous period's key
+    QTest::addColumn<QString>("name");
+    QTest::newRow("May run 1") << 2014 << "05" << 1 << 1 << qint64(2014051) << qint64(2014041) << "May";
+    QTest::newRow("January follows December") << 2015 << "01" << 1 << 5 << qint64(2015011) << qint64(2014125)
+                                              << "January";
+    QTest::newRow("December run 3") << 2014 << "12" << 3 << 2 << qint64(2014123) << qint64(2014122) << "December";
+    QTest::newRow("October") << 2026 << "10" << 1 << 1 << qint64(2026101) << qint64(2026091) << "October";
+    QTest::newRow("month 13") << 2014 << "13" << 1 << 1 << qint64(0) << qint64(0) << "";
+    QTest::newRow("one-digit month") << 2014 << "5" << 1 << 1 << qint64(0) << qint64(0) << "";
+    QTest::newRow("run 6") << 2014 << "12" << 6 << 5 << qint64(0) << qint64(0) << "";
+    QTest::newRow("run 0") << 2014 << "05" << 0 << 1 << qint64(0) << qint64(0) << "";
+    QTest::newRow("no year") << 0 << "05" << 1 << 1 << qint64(0) << qint64(0) << "";
+}
+
+// The period the login left in the program-wide state, and what the runs derive from it.
+void TestProcessPeriod::ofTheLogin()
+{
+    QFETCH(int, year);
+    QFETCH(QString, month);
+    QFETCH(int, run);
+    QFETCH(int, previousRun);
+    QFETCH(qint64, key);
+    QFETCH(qint64, previous);
+    QFETCH(QString, name);
+    Kov1State state;
+    state.ProcessYear = static_cast<std::int16_t>(year);
+    state.ProcessMonth = month;
+    state.RunNo = static_cast<std::int16_t>(run);
+    state.PrevRunNo = static_cast<std::int16_t>(previousRun);
+    const std::optional<ProcessPeriod> period = ProcessPeriod::of(state);
+    QCOMPARE(period.has_value(), key != 0);
+    if (!period)
+        return;
+    QCOMPARE(period->key(), key);
+    QCOMPARE(period->yyyymm(), key / 10);
+    QCOMPARE(period->runText(), QString::number(run));
+    QCOMPARE(period->previous().key(), previous);
+    const QStringList names{"All",  "January", "February",  "March",   "April",    "May",     "June",
+                            "July", "August",  "September", "October", "November", "December"};
+    QCOMPARE(period->monthName(names), name);
+    QCOMPARE(period->monthName(names.mid(0, 5)), period->monthNumber() < 5 ? name : QString());
 }
 
 QTEST_GUILESS_MAIN(TestProcessPeriod)

@@ -318,7 +318,7 @@ private slots:
         state.RunNo = static_cast<std::int16_t>(run);
         state.PrevRunNo = static_cast<std::int16_t>(prevRun);
         QCOMPARE(currentPeriod(state).key(), currentKey);
-        QCOMPARE(trialbalance::previousPeriod(state).key(), previousKey);
+        QCOMPARE(currentPeriod(state).previous().key(), previousKey);
     }
 
     void badMonthIsRefused()

@@ -583,7 +583,7 @@ private slots:
                                    i % 11 == 0 ? "2" : "1"});
         }
         trialbalance::PassDatabase database(f.datn);
-        const trialbalance::Period may{2014, 5, 1};
+        const ProcessPeriod may{2014, QStringLiteral("05"), 1};
         const trialbalance::MonthTotals one = trialbalance::ReadMonthTransactions(database, may, 1);
         QVERIFY(groupLines(one.accounts).size() > 10);
         for (const int parts : {2, 3, 4}) {
