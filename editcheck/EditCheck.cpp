@@ -129,11 +129,9 @@ void EditCheck::outputCounts(ReportPageLayout& layout, const BatchCounts& counts
 
 void EditCheck::CloseCheckDisplay(ReportOutputMode selected)
 {
-    if (selected != ReportOutputMode::Display)
-        return;
-    if (run_)
-        run_->CloseReportDisplay();
-    controls_.setCaption(ClosedDisplayCaption());
+    // Nothing is shown before the first run, so there is nothing to close.
+    if (run_ && run_->CloseReportDisplay(selected))
+        controls_.setCaption(ClosedDisplayCaption());
 }
 
 } // namespace talvern

@@ -562,6 +562,14 @@ void ReportPageLayout::CloseReportDisplay()
         controls_->closeReportDisplay();
 }
 
+bool ReportPageLayout::CloseReportDisplay(ReportOutputMode chosen)
+{
+    if (chosen != ReportOutputMode::Display)
+        return false;
+    CloseReportDisplay();
+    return true;
+}
+
 QList<int> ReportPageLayout::ColumnBaseX(const QList<int>& widths) const
 {
     QList<int> bases;

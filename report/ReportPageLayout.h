@@ -220,6 +220,9 @@ public:
     [[nodiscard]] bool HeadingPastPageFoot();
     void EndReport();
     void CloseReportDisplay();
+    // A form's Close Display: closes the display only while the form's chosen mode is Display, and
+    // says whether it did.
+    [[nodiscard]] bool CloseReportDisplay(ReportOutputMode chosen);
 
     // ---- Measures and placements, in whole twips at the printer's current font. The measures are
     // the device's own: the Qt printer keeps each text's width per font, so asking again is cheap.

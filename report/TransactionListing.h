@@ -36,7 +36,7 @@ struct ListingSpec {
 };
 
 // A listing's page columns: the Loc No and the detail line, each text a column gap into its column,
-// and an empty grid column after them when the spec asks for one.
+// and an empty grid column after them when the listing keeps one (EmptyGridColumn).
 QList<ReportColumn> ListingColumns(const ListingSpec& spec);
 // The captions under a listing's heading: "Loc" over "No" at the margin, the two caption lines over
 // the detail line, the second underlined.
