@@ -1,4 +1,5 @@
 #include "ReportPageLayout.h"
+#include "ChosenOutput.h"
 #include "ReportDisplayControls.h"
 #include "core/NumericText.h"
 #include <QDir>
@@ -555,11 +556,8 @@ void ReportPageLayout::EndReport()
 
 void ReportPageLayout::CloseReportDisplay()
 {
-    if (outputMode_ != ReportOutputMode::Display || !grid_)
-        return;
-    grid_->setVisible(false);
-    if (controls_)
-        controls_->closeReportDisplay();
+    if (grid_)
+        CloseChosenDisplay(outputMode_, *grid_, controls_);
 }
 
 bool ReportPageLayout::CloseReportDisplay(ReportOutputMode chosen)

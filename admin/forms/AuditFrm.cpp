@@ -5,6 +5,7 @@
 #include "core/forms/NamedControl.h"
 #include "platform/qt/GridView.h"
 #include "reference/forms/MaintenanceForm.h"
+#include "report/ChosenOutput.h"
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -226,42 +227,39 @@ void AuditFrm::runReport()
     const std::optional<TasksPerformedReport::Request> request = checkedRequest();
     if (!request)
         return;
-    if (request->mode == ReportOutputMode::Print) {
-        if (dialogs_.ask(Message{QStringLiteral("Printer Orientation set to Landscape?"),
-                                 QStringLiteral("Printer Orientation"), MessageButtons::YesNo, MessageIcon::None})
-            != MessageAnswer::Yes)
-            return;
-        InfoBox->setText(QStringLiteral("Tasks Performed Report in progress; Please, Stay tuned "));
-    }
-    setWindowTitle(QStringLiteral("Tasks Performed Report"));
-    setRunning(true);
-    const QScopedValueRollback running(running_, true);
+    const QScopedValueRollback running(running_);
     // The report ends its print job and restores the pointer on every way out, an error's too.
     const PrintedJob job(printer_);
     int pagesLaidOut = 0;
-    QString error;
-    try {
-        pagesLaidOut = report_.run(*request);
-    } catch (const db::DbError& e) {
-        error = e.displayText();
-    } catch (const std::exception& e) {
-        error = QString::fromLocal8Bit(e.what());
-    }
-    if (request->mode == ReportOutputMode::Print)
+    ChosenOutputSteps steps;
+    steps.BeforePrinting = [this] {
+        if (dialogs_.ask(Message{QStringLiteral("Printer Orientation set to Landscape?"),
+                                 QStringLiteral("Printer Orientation"), MessageButtons::YesNo, MessageIcon::None})
+            != MessageAnswer::Yes)
+            return false;
+        InfoBox->setText(QStringLiteral("Tasks Performed Report in progress; Please, Stay tuned "));
+        return true;
+    };
+    steps.AfterPrinting = [&](const QString& error) {
         InfoBox->setText(printedText(job.output(), pagesLaidOut, !error.isEmpty()));
-    if (!error.isEmpty()) {
         setRunning(false);
-        dialogs_.inform(error);
-        return;
-    }
-    if (request->mode == ReportOutputMode::Print) {
+    };
+    steps.AfterDisplaying = [this] {
+        pages_->setCurrentIndex(DisplayPage);
+        MSFlexGrid1->show();
+        Command1->show();
+        Command1->setFocus();
+    };
+    const std::optional<QString> error = RunChosenOutput(request->mode, steps, [&] {
+        setWindowTitle(QStringLiteral("Tasks Performed Report"));
+        setRunning(true);
+        running_ = true;
+        pagesLaidOut = report_.run(*request);
+    });
+    if (error && !error->isEmpty()) {
         setRunning(false);
-        return;
+        dialogs_.inform(*error);
     }
-    pages_->setCurrentIndex(DisplayPage);
-    MSFlexGrid1->show();
-    Command1->show();
-    Command1->setFocus();
 }
 
 QString AuditFrm::printedText(const QString& output, int pagesLaidOut, bool failed)

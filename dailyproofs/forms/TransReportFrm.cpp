@@ -4,6 +4,7 @@
 #include "platform/qt/GridView.h"
 #include "platform/qt/QtProgress.h"
 #include "platform/qt/StatusLine.h"
+#include "report/ChosenOutput.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -328,28 +329,35 @@ void TransReportFrm::RunSelectedReport()
         dialogs_.inform(MissingRoutineMessage(*row));
         return;
     }
-    if (outputMode() == ReportOutputMode::Print) {
+    ChosenOutputSteps steps;
+    steps.BeforePrinting = [this] {
         Command1->hide();
         Command2->show();
         Command3->show();
+        return true;
+    };
+    std::optional<ReportOutcome> outcome;
+    const std::optional<QString> error = RunChosenOutput(outputMode(), steps, [&] {
+        // The last run's line must not stand beside this one's work.
+        Label3->setText(QString());
+        Label3->repaint();
+        outcome = (*routine)(selectionSnapshot(),
+                             ReportServices{state_, dialogs_, cursor_, printer_, clock_, grid_, *this, &progress_});
+    });
+    if (!outcome) {
+        // A routine ends its own failures in its outcome; this is one that escaped it.
+        if (error && !error->isEmpty())
+            dialogs_.inform(*error);
+        return;
     }
-    // The last run's line must not stand beside this one's work.
-    Label3->setText(QString());
-    Label3->repaint();
-    const ReportOutcome outcome =
-        (*routine)(selectionSnapshot(),
-                   ReportServices{state_, dialogs_, cursor_, printer_, clock_, grid_, *this, &progress_});
-    if (outcome.Ending == ReportOutcome::End::Failed)
-        dialogs_.inform(outcome.Error);
-    Label3->setText(ReportStatusLine(outcome));
+    if (outcome->Ending == ReportOutcome::End::Failed)
+        dialogs_.inform(outcome->Error);
+    Label3->setText(ReportStatusLine(*outcome));
 }
 
 void TransReportFrm::CloseReportDisplay()
 {
-    if (outputMode() == ReportOutputMode::Display) {
-        grid_.setVisible(false);
-        closeReportDisplay();
-    }
+    CloseChosenDisplay(outputMode(), grid_, this);
     setWindowTitle(SelectionCaption(state_));
 }
 

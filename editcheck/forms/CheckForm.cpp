@@ -1,10 +1,10 @@
 #include "CheckForm.h"
-#include "core/db/DbError.h"
 #include "core/forms/CentreForm.h"
 #include "core/forms/NamedControl.h"
 #include "platform/qt/GridFormSizing.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/StatusLine.h"
+#include "report/ChosenOutput.h"
 #include "report/ReportRoutines.h"
 #include <QGroupBox>
 #include <QLabel>
@@ -105,19 +105,14 @@ void CheckForm::runEditCheck()
     Status->setText(QString());
     const PrintedJob job(printer_);
     const ReportOutputMode mode = selectedMode();
-    QString error;
-    try {
-        check_.RunEditCheck(mode);
-    } catch (const db::DbError& e) {
-        error = e.displayText();
-    } catch (const std::exception& e) {
-        error = QString::fromLocal8Bit(e.what());
-    }
-    if (!error.isEmpty())
-        dialogs_.inform(error);
-    if (mode == ReportOutputMode::Print)
+    ChosenOutputSteps steps;
+    steps.AfterPrinting = [&](const QString& error) {
         Status->setText(ReportStatusLine(FormPrintOutcome(job.output(), check_.LastRunPages, error),
                                          QStringLiteral("the period has no vouchers in a batch numbered 1 or more")));
+    };
+    const std::optional<QString> error = RunChosenOutput(mode, steps, [&] { check_.RunEditCheck(mode); });
+    if (error && !error->isEmpty())
+        dialogs_.inform(*error);
 }
 
 void CheckForm::closeCheckDisplay() { check_.CloseCheckDisplay(selectedMode()); }
