@@ -129,7 +129,7 @@ int main()
     for (int i = 0; i < SupplierCount; ++i)
         suppliers.push_back(supplierCode(i));
     const ReferenceCodes codes(charts, suppliers);
-    const CardValidator validator(codes, CardPeriod(2024, "03"));
+    const CardValidator validator(codes, ProcessPeriod{2024, QStringLiteral("03"), 1});
 
     CardFileReader reader;
     if (!reader.open(path))

@@ -31,7 +31,7 @@ void fieldMessage(CardErrors& errors, std::string_view label, const VoucherCard&
 }
 } // namespace
 
-CardValidator::CardValidator(const ReferenceCodes& codes, CardPeriod period) : codes_(codes), period_(period) {}
+CardValidator::CardValidator(const ReferenceCodes& codes, ProcessPeriod period) : codes_(codes), period_(std::move(period)) {}
 
 std::string_view CardValidator::statusLine(CardDataType type)
 {
@@ -290,7 +290,7 @@ void CardValidator::ValidateSalaryCard(const VoucherCard& c, CardErrors& errors)
     const std::string_view batch = c.field(CommonCard::BatchNo);
     if (!IsNumericText(batch))
         fieldMessage(errors, "Batch No:- ", c, CommonCard::BatchNo);
-    else if (batch != period_.monthText())
+    else if (!CardValues::isProcessMonth(batch, period_))
         fieldMessage(errors, "Batch No:- ", c, CommonCard::BatchNo, " not for Month");
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "CardErrors.h"
 #include "CardLayout.h"
-#include "CardPeriod.h"
 #include "ReferenceCodes.h"
 #include "VoucherCard.h"
+#include "core/ProcessPeriod.h"
 #include <functional>
 #include <string_view>
 
@@ -18,7 +18,7 @@ public:
     // Receives the progress text each validator shows in the edit form's status line as it starts.
     using StatusSink = std::function<void(std::string_view)>;
 
-    CardValidator(const ReferenceCodes& codes, CardPeriod period);
+    CardValidator(const ReferenceCodes& codes, ProcessPeriod period);
     void setStatusSink(StatusSink sink) { status_ = std::move(sink); }
 
     // "Editing of 'Receipt Voucher' Data in progress" and the like; empty for the invalid type.
@@ -51,7 +51,7 @@ private:
     void checkStoresQuantities(const VoucherCard& card, CardErrors& errors) const;
 
     const ReferenceCodes& codes_;
-    CardPeriod period_;
+    ProcessPeriod period_;
     StatusSink status_;
 };
 

@@ -36,9 +36,19 @@ bool isRealDate(std::string_view ddmmyyyy)
     return y >= 1 && m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(y, m);
 }
 
-bool isInPeriod(std::string_view ddmmyyyy, const CardPeriod& period)
+bool isProcessMonth(std::string_view mm, const ProcessPeriod& period)
 {
-    return ddmmyyyy.size() == 8 && ddmmyyyy.substr(4, 4) == period.yearText() && ddmmyyyy.substr(2, 2) == period.monthText();
+    const QString& month = period.month;
+    return mm.size() == 2 && month.size() == 2 && month[0] == QLatin1Char(mm[0]) && month[1] == QLatin1Char(mm[1]);
+}
+
+bool isInPeriod(std::string_view ddmmyyyy, const ProcessPeriod& period)
+{
+    if (ddmmyyyy.size() != 8)
+        return false;
+    const std::string_view year = ddmmyyyy.substr(4, 4);
+    return CardText::IsAllDigits(year) && digitsValue(year) == period.year
+           && isProcessMonth(ddmmyyyy.substr(2, 2), period);
 }
 
 std::optional<std::int32_t> dateNumber(std::string_view ddmmyyyy)

@@ -1,6 +1,6 @@
 #pragma once
 #include "CardLayout.h"
-#include "CardPeriod.h"
+#include "core/ProcessPeriod.h"
 #include "core/db/Currency.h"
 #include <cstdint>
 #include <optional>
@@ -19,7 +19,10 @@ std::string CardDateText(std::string_view ddmmyyyy);
 bool isRealDate(std::string_view ddmmyyyy);
 
 // The card's year and month, as typed, equal the process year and month.
-bool isInPeriod(std::string_view ddmmyyyy, const CardPeriod& period);
+bool isInPeriod(std::string_view ddmmyyyy, const ProcessPeriod& period);
+
+// Two columns, as typed, equal the process month's two digits.
+bool isProcessMonth(std::string_view mm, const ProcessPeriod& period);
 
 // yyyymmdd, as ProcessDate stores it; nullopt unless all eight columns are digits.
 std::optional<std::int32_t> dateNumber(std::string_view ddmmyyyy);

@@ -1,6 +1,5 @@
 #include "EditLoad.h"
 #include "CardFileReader.h"
-#include "CardPeriod.h"
 #include "CardRecognition.h"
 #include "CardValidator.h"
 #include "EditRunControls.h"
@@ -10,6 +9,7 @@
 #include "OperatorCardFiles.h"
 #include "StarRule.h"
 #include "core/Kov1State.h"
+#include "core/ProcessPeriod.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
@@ -64,7 +64,7 @@ const CardValidator& EditLoad::validator()
     if (!validator_) {
         // The codes are read once per run, at the first card that needs them.
         codes_ = ReferenceCodes::loadFrom(state_.MainDbPath);
-        validator_ = std::make_unique<CardValidator>(*codes_, CardPeriod::fromState(state_));
+        validator_ = std::make_unique<CardValidator>(*codes_, ProcessPeriod::of(state_).value_or(ProcessPeriod{}));
         validator_->setStatusSink([this](std::string_view text) {
             if (text.data() == lastStatus_)
                 return;

@@ -12,7 +12,7 @@ using cardtest::cardText;
 
 namespace {
 // Process period of every case: March 2024.
-const CardPeriod March2024(2024, "03");
+const ProcessPeriod March2024{2024, QStringLiteral("03"), 1};
 
 const QStringList StandardCharts = {"011234567", "01754D12", "01754C58"};
 const QStringList StandardSuppliers = {"SUP01"};

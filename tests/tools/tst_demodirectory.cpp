@@ -229,7 +229,7 @@ private slots:
         const DemoOptions options = smallDemo();
         const QString dir = createDemo(parent, options);
         const ReferenceCodes codes = ReferenceCodes::loadFrom(dir + QStringLiteral("/Kov2026.db"));
-        const CardValidator validator(codes, CardPeriod(2026, "03"));
+        const CardValidator validator(codes, ProcessPeriod{2026, QStringLiteral("03"), 1});
         const DemoReference reference(options.size, options.seed);
         const DemoCards cards(reference, 2026, 3, options.seed);
 
