@@ -71,9 +71,8 @@ BatchCounts CountLoadedBatches(const QString& dataDbPath, const ProcessPeriod& p
 {
     const db::Connection::Target target = db::Connection::resolve(dataDbPath);
     const QString kovData = db::Schema::quoted(target.schema) + QStringLiteral(".\"KovData\"");
-    const std::shared_ptr<db::Statement> statement = db::KovDataMonth::read(
-        *target.connection, kovData, BatchCountColumns,
-        {period.runText(), period.yyyymm()});
+    const std::shared_ptr<db::Statement> statement =
+        db::KovDataMonth::read(*target.connection, kovData, BatchCountColumns, period.runText(), period.yyyymm());
     ResetOnExit scope{*statement};
 
     absl::flat_hash_map<std::string, BatchText> byText;

@@ -129,7 +129,7 @@ MonthVouchers::MonthVouchers(const QString& database, const Kov1State& state, in
     for (int p = 0; p < db::KovDataMonth::MostParts; ++p)
         parts_.push_back(std::make_unique<Part>());
     db::KovDataMonth::readInParts(*connection, QStringLiteral("main.\"KovData\""), database, QLatin1String(Columns),
-                                  {period.runText(), period.yyyymm()}, parts,
+                                  period.runText(), period.yyyymm(), parts,
                                   [this](int part, db::Statement& rows) { parts_[std::size_t(part)]->read(rows); });
     std::size_t rows = 0;
     for (const auto& p : parts_)

@@ -149,7 +149,7 @@ VoucherLineReader::VoucherLineReader(const QString& database, const Kov1State& s
     std::vector<Part> read(std::size_t(db::KovDataMonth::MostParts));
     db::KovDataMonth::readInParts(*connection, QStringLiteral("main.\"KovData\""), database,
                                   Columns.join(QStringLiteral(", ")) + QStringLiteral(", rowid, DataType"),
-                                  {QString::number(state.RunNo), std::int64_t(state.ProcessYear) * 100 + month.toInt()},
+                                  QString::number(state.RunNo), std::int64_t(state.ProcessYear) * 100 + month.toInt(),
                                   parts, [&](int part, db::Statement& rows) {
                                       read[std::size_t(part)].read(rows, keyColumns, wanted);
                                   });

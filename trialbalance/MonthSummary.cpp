@@ -99,7 +99,7 @@ MonthTotals ReadMonthTransactions(PassDatabase& database, const ProcessPeriod& p
     // Each part sums into its own totals, added together once every part has ended.
     std::vector<MonthTotals> partTotals(std::size_t(db::KovDataMonth::MostParts));
     db::KovDataMonth::readInParts(database.connection(), database.kovData(), database.path(), MonthSummaryColumns,
-                                  {period.runText(), period.yyyymm()}, parts,
+                                  period.runText(), period.yyyymm(), parts,
                                   [&](int part, db::Statement& rows) { readRows(rows, period, partTotals[std::size_t(part)]); });
     MonthTotals totals = std::move(partTotals.front());
     for (std::size_t p = 1; p < partTotals.size(); ++p) {

@@ -34,23 +34,24 @@ struct Extent {
 // the rows they would take over.
 constexpr std::int64_t RowidsPerPart = 100000;
 
-void bindMonth(Statement& rows, std::int64_t first, std::int64_t last, const KovDataMonth::Month& month)
+// Every month ends at day 31, which takes in all of its days.
+void bindMonth(Statement& rows, std::int64_t first, std::int64_t last, const QString& suppNo, std::int64_t yyyymm)
 {
     rows.bind(1, first);
     rows.bind(2, last);
-    rows.bind(3, month.suppNo);
-    rows.bind(4, month.yyyymm);
-    rows.bind(5, month.yyyymm * 100 + 1);
-    rows.bind(6, month.yyyymm * 100 + 31);
+    rows.bind(3, suppNo);
+    rows.bind(4, yyyymm);
+    rows.bind(5, yyyymm * 100 + 1);
+    rows.bind(6, yyyymm * 100 + 31);
 }
 
-Extent extentOf(Connection& connection, const QString& kovData, const KovDataMonth::Month& month)
+Extent extentOf(Connection& connection, const QString& kovData, const QString& suppNo, std::int64_t yyyymm)
 {
     Extent e;
     {
         const auto extent = connection.cached(KovDataMonth::extentSql(kovData));
-        extent->bind(1, month.suppNo);
-        extent->bind(2, month.yyyymm);
+        extent->bind(1, suppNo);
+        extent->bind(2, yyyymm);
         if (extent->step() && !extent->isNull(0)) {
             e.first = extent->columnInt64(0);
             e.last = extent->columnInt64(1);
@@ -64,18 +65,19 @@ Extent extentOf(Connection& connection, const QString& kovData, const KovDataMon
 } // namespace
 
 std::shared_ptr<Statement> KovDataMonth::read(Connection& connection, const QString& kovData, const QString& columns,
-                                               const Month& month)
+                                               const QString& suppNo, std::int64_t yyyymm)
 {
-    const Extent e = extentOf(connection, kovData, month);
+    const Extent e = extentOf(connection, kovData, suppNo, yyyymm);
     const auto rows = connection.cached(tableOrderSql(kovData, columns));
-    bindMonth(*rows, e.first, e.last, month);
+    bindMonth(*rows, e.first, e.last, suppNo, yyyymm);
     return rows;
 }
 
 void KovDataMonth::readInParts(Connection& connection, const QString& kovData, const QString& path,
-                               const QString& columns, const Month& month, int parts, const PartReader& readPart)
+                               const QString& columns, const QString& suppNo, std::int64_t yyyymm, int parts,
+                               const PartReader& readPart)
 {
-    const Extent e = extentOf(connection, kovData, month);
+    const Extent e = extentOf(connection, kovData, suppNo, yyyymm);
     const std::int64_t span = e.last - e.first + 1;
     if (parts <= 0) {
         const int processors = std::max(1, int(std::thread::hardware_concurrency()));
@@ -84,7 +86,7 @@ void KovDataMonth::readInParts(Connection& connection, const QString& kovData, c
     parts = int(std::clamp<std::int64_t>(span, 1, std::min(parts, MostParts)));
     if (parts == 1) {
         const auto rows = connection.cached(tableOrderSql(kovData, columns));
-        bindMonth(*rows, e.first, e.last, month);
+        bindMonth(*rows, e.first, e.last, suppNo, yyyymm);
         try {
             readPart(0, *rows);
         } catch (...) {
@@ -109,7 +111,7 @@ void KovDataMonth::readInParts(Connection& connection, const QString& kovData, c
         part.rows = part.reader->cached(sql);
         const std::int64_t from = e.first + span * p / parts;
         const std::int64_t to = e.first + span * (p + 1) / parts - 1;
-        bindMonth(*part.rows, from, to, month);
+        bindMonth(*part.rows, from, to, suppNo, yyyymm);
     }
     std::vector<std::thread> threads;
     threads.reserve(work.size());

@@ -14,17 +14,15 @@ class Statement;
 // order, and the table is walked from one to the other in the order it stores them, without a
 // look-up per row. A month is loaded in one go, so its rows lie together; rows of other months or
 // runs loaded in between are passed over by the walk.
+//
+// The month is given as the process period gives it: the run as SuppNo holds it ("1".."5") and the
+// month as yyyymm (201405 for May 2014).
 class KovDataMonth {
 public:
-    struct Month {
-        QString suppNo;         // the run, "1".."5"
-        std::int64_t yyyymm = 0;
-    };
-
     // Runs the read of columns (an SQL column list) over kovData (schema-qualified) for the month:
     // the statement returned is stepped by the caller and must be reset when done with.
     static std::shared_ptr<Statement> read(Connection& connection, const QString& kovData, const QString& columns,
-                                           const Month& month);
+                                           const QString& suppNo, std::int64_t yyyymm);
 
     // The same read split into runs of rows read at once, each on a read connection of its own
     // (Connection::openReader) in a thread of its own; readPart(part, rows) steps its part's rows
@@ -36,7 +34,7 @@ public:
     static constexpr int MostParts = 4;
     using PartReader = std::function<void(int part, Statement& rows)>;
     static void readInParts(Connection& connection, const QString& kovData, const QString& path, const QString& columns,
-                            const Month& month, int parts, const PartReader& readPart);
+                            const QString& suppNo, std::int64_t yyyymm, int parts, const PartReader& readPart);
 
     // The statements: the month's first and last rowid through the index (run, month); its rows in
     // table order (first and last rowid, run, month, first and last date).

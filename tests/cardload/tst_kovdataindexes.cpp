@@ -95,7 +95,7 @@ private slots:
         }
         insert(QStringLiteral("after"), QStringLiteral("1"), 20260701);
         const auto rows = db::KovDataMonth::read(*c, QStringLiteral("main.\"KovData\""), QStringLiteral("VoucherNo"),
-                                                 {QStringLiteral("1"), 202606});
+                                                 QStringLiteral("1"), 202606);
         QStringList read;
         while (rows->step())
             read << rows->columnText(0);
