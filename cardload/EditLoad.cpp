@@ -25,9 +25,9 @@ namespace {
 QString runTitle(const Kov1State& state, int dataTypeIndex)
 {
     const QString& entry = EditRunChoices::DataTypeEntries.at(dataTypeIndex);
-    const int month = state.ProcessMonth.toInt();
-    return (entry.mid(3).trimmed() + QStringLiteral(" Edit Run (")).toUpper() + state.MonthNames.value(month)
-           + QLatin1Char(' ') + QString::number(state.ProcessYear) + QLatin1Char(')');
+    const ProcessPeriod period = ProcessPeriod::of(state).value_or(ProcessPeriod{});
+    return (entry.mid(3).trimmed() + QStringLiteral(" Edit Run (")).toUpper() + period.monthAndYear(state.MonthNames)
+           + QLatin1Char(')');
 }
 } // namespace
 

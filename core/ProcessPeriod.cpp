@@ -37,6 +37,21 @@ QString ProcessPeriod::monthName(const QStringList& monthNames) const
     return m > 0 && m < monthNames.size() ? monthNames[m] : QString();
 }
 
+QString ProcessPeriod::monthAndYear(const QStringList& monthNames) const
+{
+    return monthName(monthNames) + QLatin1Char(' ') + QString::number(year);
+}
+
+namespace {
+QString nameOfRun(int run)
+{
+    static const char* const ordinals[] = {"1st", "2nd", "3rd", "4th", "5th"};
+    return run >= 1 && run <= 5 ? QString::fromLatin1(ordinals[run - 1]) + QStringLiteral(" Run") : QString();
+}
+} // namespace
+
+QString ProcessPeriod::runName() const { return nameOfRun(run); }
+
 QStringList ProcessPeriod::yearList(int currentYear)
 {
     QStringList years;
@@ -55,12 +70,12 @@ QStringList ProcessPeriod::monthList()
 
 QStringList ProcessPeriod::runList(const QString& yearText, const QString& monthText)
 {
-    QStringList runs{QStringLiteral("1st Run")};
+    QStringList runs{nameOfRun(1)};
     bool yearIsNumber = false;
     const int year = yearText.trimmed().toInt(&yearIsNumber);
     if (yearIsNumber && year >= 2013 && monthText.left(2) == QStringLiteral("12"))
-        runs << QStringLiteral("2nd Run") << QStringLiteral("3rd Run") << QStringLiteral("4th Run")
-             << QStringLiteral("5th Run");
+        for (int run = 2; run <= 5; ++run)
+            runs << nameOfRun(run);
     return runs;
 }
 

@@ -40,6 +40,10 @@ struct ProcessPeriod {
     ProcessPeriod previous() const;
     // The month's entry of MonthNames ("June"), empty when the list has none.
     QString monthName(const QStringList& monthNames) const;
+    // "June 2026", as titles and captions name the period; the forms' month labels show it in capitals.
+    QString monthAndYear(const QStringList& monthNames) const;
+    // "1st Run" .. "5th Run", as the run list offers it; empty for any other run.
+    QString runName() const;
 
     static constexpr int firstYear = 2014;
 

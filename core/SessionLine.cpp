@@ -1,16 +1,11 @@
 #include "SessionLine.h"
+#include "ProcessPeriod.h"
 #include "db/DbError.h"
 #include "db/TableAccess.h"
 
 namespace talvern {
 
 namespace {
-
-QString runName(int run)
-{
-    static const char* const names[] = {"1st", "2nd", "3rd", "4th", "5th"};
-    return run >= 1 && run <= 5 ? QString::fromLatin1(names[run - 1]) + QStringLiteral(" Run") : QString();
-}
 
 QString userName(const Kov1State& state)
 {
@@ -34,11 +29,13 @@ QString userName(const Kov1State& state)
 
 QString SessionLine(const Kov1State& state)
 {
-    const QString month = state.MonthNames.value(state.ProcessMonth.toInt(), state.ProcessMonth).toUpper();
+    const ProcessPeriod period = ProcessPeriod::of(state).value_or(ProcessPeriod{});
+    // Before the month names are loaded the month shows as its digits.
+    const QString name = period.monthName(state.MonthNames);
     return QStringLiteral("Process period: %1 %2, %3      Signed in: %4")
-        .arg(month)
-        .arg(state.ProcessYear)
-        .arg(runName(state.RunNo), userName(state));
+        .arg((name.isEmpty() ? period.month : name).toUpper())
+        .arg(period.year)
+        .arg(period.runName(), userName(state));
 }
 
 } // namespace talvern

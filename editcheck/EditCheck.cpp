@@ -33,21 +33,16 @@ EditCheck::EditCheck(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, P
 
 EditCheck::~EditCheck() = default;
 
-QString EditCheck::monthName() const { return period().monthName(state_.MonthNames); }
-
-QString EditCheck::MonthLabel() const
-{
-    return monthName().toUpper() + QLatin1Char(' ') + QString::number(state_.ProcessYear);
-}
+QString EditCheck::MonthLabel() const { return period().monthAndYear(state_.MonthNames).toUpper(); }
 
 QString EditCheck::CheckTitle() const
 {
-    return QStringLiteral("Edit Check (%1 %2)").arg(monthName()).arg(state_.ProcessYear);
+    return QStringLiteral("Edit Check (%1)").arg(period().monthAndYear(state_.MonthNames));
 }
 
 QString EditCheck::ClosedDisplayCaption() const
 {
-    return QStringLiteral("Edit Check Form (%1 %2)").arg(monthName()).arg(state_.ProcessYear);
+    return QStringLiteral("Edit Check Form (%1)").arg(period().monthAndYear(state_.MonthNames));
 }
 
 ProcessPeriod EditCheck::period() const

@@ -37,7 +37,6 @@ public:
     QString ClosedDisplayCaption() const;
 
 private:
-    QString monthName() const;
     ProcessPeriod period() const;
     void configure(ReportPageLayout& layout) const;
     // The check's own page heading: page number, title and column captions.

@@ -1,4 +1,5 @@
 #include "ReportCatalogue.h"
+#include "core/ProcessPeriod.h"
 #include <array>
 
 namespace talvern {
@@ -39,12 +40,6 @@ bool matches(const CatalogueRow& row, const SelectionChoice& choice)
     return row.Item == choice.Item && (row.DataType == D::None || row.DataType == choice.DataType)
            && (!row.Check1 || *row.Check1 == choice.Check1) && (!row.ForVuz || *row.ForVuz == choice.ForVuz);
 }
-
-QString monthName(const Kov1State& state)
-{
-    const int month = state.ProcessMonth.toInt();
-    return month > 0 && month < state.MonthNames.size() ? state.MonthNames[month] : QString();
-}
 } // namespace
 
 const QStringList& CatalogueItems()
@@ -74,7 +69,7 @@ QString DataTypeMessage() { return QStringLiteral("Please, Select Data type (Rec
 
 QString ProcessMonthLabel(const Kov1State& state)
 {
-    return monthName(state).toUpper() + QLatin1Char(' ') + QString::number(state.ProcessYear);
+    return ProcessPeriod::of(state).value_or(ProcessPeriod{}).monthAndYear(state.MonthNames).toUpper();
 }
 
 QString SelectionCaption(const Kov1State& state)

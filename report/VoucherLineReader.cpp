@@ -1,4 +1,5 @@
 #include "VoucherLineReader.h"
+#include "core/ProcessPeriod.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/KovDataMonth.h"
@@ -144,13 +145,12 @@ VoucherLineReader::VoucherLineReader(const QString& database, const Kov1State& s
     // connection has work of its own open on it.
     if (connection->inTransaction())
         parts = 1;
-    const QString month = (QStringLiteral("00") + state.ProcessMonth).right(2);
+    const ProcessPeriod period = ProcessPeriod::of(state).value_or(ProcessPeriod{});
     const QByteArray wanted = dataType.toUtf8();
     std::vector<Part> read(std::size_t(db::KovDataMonth::MostParts));
     db::KovDataMonth::readInParts(*connection, QStringLiteral("main.\"KovData\""), database,
                                   Columns.join(QStringLiteral(", ")) + QStringLiteral(", rowid, DataType"),
-                                  QString::number(state.RunNo), std::int64_t(state.ProcessYear) * 100 + month.toInt(),
-                                  parts, [&](int part, db::Statement& rows) {
+                                  period.runText(), period.yyyymm(), parts, [&](int part, db::Statement& rows) {
                                       read[std::size_t(part)].read(rows, keyColumns, wanted);
                                   });
     for (Part& p : read) {

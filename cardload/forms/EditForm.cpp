@@ -1,5 +1,6 @@
 #include "EditForm.h"
 #include "core/Kov1State.h"
+#include "core/ProcessPeriod.h"
 #include "core/db/DbError.h"
 #include "core/db/TableAccess.h"
 #include "core/forms/CentreForm.h"
@@ -131,8 +132,7 @@ EditForm::~EditForm() = default;
 void EditForm::FormLoad()
 {
     CentreForm(*this);
-    const int month = state_.ProcessMonth.toInt();
-    Label11->setText(state_.MonthNames.value(month).toUpper() + QLatin1Char(' ') + QString::number(state_.ProcessYear));
+    Label11->setText(ProcessPeriod::of(state_).value_or(ProcessPeriod{}).monthAndYear(state_.MonthNames).toUpper());
 
     List1->clear();
     List3->clear();

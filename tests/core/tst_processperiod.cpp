@@ -118,16 +118,22 @@ void TestProcessPeriod::ofTheLogin_data()
     QTest::addColumn<qint64>("key");       // 0: no period
     QTest::addColumn<qint64>("previous");  // the previous period's key
     QTest::addColumn<QString>("name");
-    QTest::newRow("May run 1") << 2014 << "05" << 1 << 1 << qint64(2014051) << qint64(2014041) << "May";
+    QTest::addColumn<QString>("named");    // month and year, then the run, as captions name them
+    QTest::newRow("May run 1") << 2014 << "05" << 1 << 1 << qint64(2014051) << qint64(2014041) << "May"
+                               << "May 2014, 1st Run";
     QTest::newRow("January follows December") << 2015 << "01" << 1 << 5 << qint64(2015011) << qint64(2014125)
-                                              << "January";
-    QTest::newRow("December run 3") << 2014 << "12" << 3 << 2 << qint64(2014123) << qint64(2014122) << "December";
-    QTest::newRow("October") << 2026 << "10" << 1 << 1 << qint64(2026101) << qint64(2026091) << "October";
-    QTest::newRow("month 13") << 2014 << "13" << 1 << 1 << qint64(0) << qint64(0) << "";
-    QTest::newRow("one-digit month") << 2014 << "5" << 1 << 1 << qint64(0) << qint64(0) << "";
-    QTest::newRow("run 6") << 2014 << "12" << 6 << 5 << qint64(0) << qint64(0) << "";
-    QTest::newRow("run 0") << 2014 << "05" << 0 << 1 << qint64(0) << qint64(0) << "";
-    QTest::newRow("no year") << 0 << "05" << 1 << 1 << qint64(0) << qint64(0) << "";
+                                              << "January" << "January 2015, 1st Run";
+    QTest::newRow("December run 3") << 2014 << "12" << 3 << 2 << qint64(2014123) << qint64(2014122) << "December"
+                                    << "December 2014, 3rd Run";
+    QTest::newRow("December run 5") << 2025 << "12" << 5 << 4 << qint64(2025125) << qint64(2025124) << "December"
+                                    << "December 2025, 5th Run";
+    QTest::newRow("October") << 2026 << "10" << 1 << 1 << qint64(2026101) << qint64(2026091) << "October"
+                             << "October 2026, 1st Run";
+    QTest::newRow("month 13") << 2014 << "13" << 1 << 1 << qint64(0) << qint64(0) << "" << "";
+    QTest::newRow("one-digit month") << 2014 << "5" << 1 << 1 << qint64(0) << qint64(0) << "" << "";
+    QTest::newRow("run 6") << 2014 << "12" << 6 << 5 << qint64(0) << qint64(0) << "" << "";
+    QTest::newRow("run 0") << 2014 << "05" << 0 << 1 << qint64(0) << qint64(0) << "" << "";
+    QTest::newRow("no year") << 0 << "05" << 1 << 1 << qint64(0) << qint64(0) << "" << "";
 }
 
 // The period the login left in the program-wide state, and what the runs derive from it.
@@ -140,6 +146,7 @@ void TestProcessPeriod::ofTheLogin()
     QFETCH(qint64, key);
     QFETCH(qint64, previous);
     QFETCH(QString, name);
+    QFETCH(QString, named);
     Kov1State state;
     state.ProcessYear = static_cast<std::int16_t>(year);
     state.ProcessMonth = month;
@@ -157,6 +164,7 @@ void TestProcessPeriod::ofTheLogin()
                             "July", "August",  "September", "October", "November", "December"};
     QCOMPARE(period->monthName(names), name);
     QCOMPARE(period->monthName(names.mid(0, 5)), period->monthNumber() < 5 ? name : QString());
+    QCOMPARE(period->monthAndYear(names) + QStringLiteral(", ") + period->runName(), named);
 }
 
 QTEST_GUILESS_MAIN(TestProcessPeriod)
