@@ -45,9 +45,7 @@ inline Kov1State benchMonth(const QString& dataDir, int year, const QString& mon
     Kov1State state;
     state.DataDbPath = db::DatabaseFiles::dataDbPath(dataDir, year);
     state.MergedDbPath = db::DatabaseFiles::mergedDbPath(dataDir, year);
-    state.ProcessYear = static_cast<std::int16_t>(year);
-    state.ProcessMonth = month;
-    state.RunNo = 1;
+    state.Period = ProcessPeriod{static_cast<std::int16_t>(year), month, 1};
     state.ReportCompanyName = QStringLiteral("Tenuro Kesande University");
     LoadLookupTables(state);
     return state;

@@ -122,9 +122,7 @@ int main(int argc, char** argv)
         writeJuneCardFile(dir.path(), op, CardsPerOperator, [op](int i) { return makeCard(op, i); });
 
     Kov1State state;
-    state.ProcessYear = 2026;
-    state.ProcessMonth = QStringLiteral("06");
-    state.RunNo = 1;
+    state.Period = ProcessPeriod{2026, QStringLiteral("06"), 1};
     state.AppDir = dir.path() + QLatin1Char('/');
     state.MainDbPath = files.front();
     state.ReportCompanyName = QStringLiteral("Tenuro Kesande University");

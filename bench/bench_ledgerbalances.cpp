@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     QTemporaryDir dataDir;
     Kov1State state = benchMonth(dataDir.path(), Year, QStringLiteral("12"));
     state.MainDbPath = db::DatabaseFiles::mainDbPath(dataDir.path(), Year);
-    state.PrevRunNo = 1;
+    state.Period.previousRun = 1;
     addMonthVouchers(state.DataDbPath, Year, 12);
     addChartTitles(state.MainDbPath);
     {

@@ -215,9 +215,7 @@ int storedRows(const QString& path)
 Kov1State stateFor(const QString& dir, const QStringList& files)
 {
     Kov1State state;
-    state.ProcessYear = 2026;
-    state.ProcessMonth = QStringLiteral("06");
-    state.RunNo = 1;
+    state.Period = ProcessPeriod{2026, QStringLiteral("06"), 1};
     state.AppDir = dir + QLatin1Char('/');
     state.MainDbPath = files[0];
     state.DataDbPath = files[1];

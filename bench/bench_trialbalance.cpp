@@ -90,10 +90,7 @@ void addDecemberVouchers(const QString& path) { addMonthVouchers(path, Year, 12)
 Kov1State decemberLogin(const QString& datn, const QString& mdan)
 {
     Kov1State s;
-    s.ProcessYear = Year;
-    s.ProcessMonth = QStringLiteral("12");
-    s.RunNo = 1;
-    s.PrevRunNo = 1;
+    s.Period = ProcessPeriod{static_cast<std::int16_t>(Year), QStringLiteral("12"), 1, 1};
     s.DataDbPath = datn;
     s.MergedDbPath = mdan;
     return s;

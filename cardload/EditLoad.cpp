@@ -9,7 +9,6 @@
 #include "OperatorCardFiles.h"
 #include "StarRule.h"
 #include "core/Kov1State.h"
-#include "core/ProcessPeriod.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
@@ -25,9 +24,8 @@ namespace {
 QString runTitle(const Kov1State& state, int dataTypeIndex)
 {
     const QString& entry = EditRunChoices::DataTypeEntries.at(dataTypeIndex);
-    const ProcessPeriod period = ProcessPeriod::of(state).value_or(ProcessPeriod{});
-    return (entry.mid(3).trimmed() + QStringLiteral(" Edit Run (")).toUpper() + period.monthAndYear(state.MonthNames)
-           + QLatin1Char(')');
+    return (entry.mid(3).trimmed() + QStringLiteral(" Edit Run (")).toUpper()
+           + state.Period.monthAndYear(state.MonthNames) + QLatin1Char(')');
 }
 } // namespace
 
@@ -64,7 +62,7 @@ const CardValidator& EditLoad::validator()
     if (!validator_) {
         // The codes are read once per run, at the first card that needs them.
         codes_ = ReferenceCodes::loadFrom(state_.MainDbPath);
-        validator_ = std::make_unique<CardValidator>(*codes_, ProcessPeriod::of(state_).value_or(ProcessPeriod{}));
+        validator_ = std::make_unique<CardValidator>(*codes_, state_.Period);
         validator_->setStatusSink([this](std::string_view text) {
             if (text.data() == lastStatus_)
                 return;

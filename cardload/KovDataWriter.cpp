@@ -244,13 +244,13 @@ bool KovDataWriter::filesUsable()
 bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
 {
     abandonLoadRun();
-    const std::optional<ProcessPeriod> month = ProcessPeriod::of(state_);
-    if (!month) {
+    const ProcessPeriod& month = state_.Period;
+    if (!month.valid()) {
         dialogs_.inform(QStringLiteral("The process period is not valid (month \"%1\", year %2, run %3).\r\n"
                                        "Nothing was deleted or loaded.")
-                            .arg(state_.ProcessMonth)
-                            .arg(state_.ProcessYear)
-                            .arg(state_.RunNo),
+                            .arg(month.month)
+                            .arg(month.year)
+                            .arg(month.run),
                         {}, MessageIcon::Exclamation);
         return false;
     }
@@ -271,7 +271,7 @@ bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
 
     if (choices.InitialiseMonth) {
         // One deletion per file for all the selected data types; the invalid type's entry selects no rows.
-        std::vector<db::Value> parameters = {month->runText(), month->yyyymm(), month->firstDay(), month->lastDay()};
+        std::vector<db::Value> parameters = {month.runText(), month.yyyymm(), month.firstDay(), month.lastDay()};
         for (int index : choices.SelectedDataTypes) {
             if (index < 0 || index >= int(std::size(AllCardDataTypes)))
                 continue;
@@ -300,9 +300,9 @@ bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
     run->pendingMerged.reserve(BatchRows);
     run_ = std::move(run);
     if (!choices.InitialiseMonth)
-        askAboutStoredCards(choices, *month);
+        askAboutStoredCards(choices, month);
     run_->userCode = latin1Bytes(state_.CurrentUserCode);
-    run_->suppNo = latin1Bytes(month->runText());
+    run_->suppNo = latin1Bytes(month.runText());
     return true;
 }
 

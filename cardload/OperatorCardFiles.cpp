@@ -21,16 +21,17 @@ QString OperatorCardFiles::OperatorInitials(const QString& list1Entry)
 
 QString OperatorCardFiles::CardFilePath(const Kov1State& state, const QString& initials)
 {
-    const QString period = QStringLiteral("%1%2").arg(state.ProcessYear, 4, 10, QLatin1Char('0')).arg(state.ProcessMonth);
+    const ProcessPeriod& p = state.Period;
+    const QString period = QStringLiteral("%1%2").arg(p.year, 4, 10, QLatin1Char('0')).arg(p.month);
     static const QString RunLetters[] = {QString(), QString(), QStringLiteral("A"), QStringLiteral("B"),
                                          QStringLiteral("C"), QStringLiteral("D")};
     QString folder;
     QString file;
-    if (state.RunNo == 1) {
+    if (p.run == 1) {
         folder = QStringLiteral("D") + period;
         file = QStringLiteral("Ko") + period;
     } else {
-        const QString letter = state.RunNo >= 0 && state.RunNo <= 5 ? RunLetters[state.RunNo] : QString();
+        const QString letter = p.run >= 0 && p.run <= 5 ? RunLetters[p.run] : QString();
         folder = QStringLiteral("S") + letter + period;
         file = folder;
     }

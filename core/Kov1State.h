@@ -1,4 +1,5 @@
 #pragma once
+#include "ProcessPeriod.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -9,11 +10,9 @@ namespace talvern {
 // Program-wide state the forms exchange, with the names the rest of the system uses.
 // One instance is owned by the application and handed to what needs it; tests make a fresh one.
 struct Kov1State {
-    // Process period and database paths (set by SetInitialVariables).
-    std::int16_t ProcessYear = 0;
-    QString ProcessMonth;           // "01".."12"
-    std::int16_t RunNo = 0;         // 1..5
-    std::int16_t PrevRunNo = 0;
+    // Process period and database paths (set by SetInitialVariables). The trial balance alone
+    // changes the period afterwards: its previous run, to the run of the last period computed.
+    ProcessPeriod Period;
     QString AppDir;                 // the data directory, with its trailing separator
     QString MainDbPath;             // Kov<year>.db
     QString DataDbPath;             // DATN<year>.db

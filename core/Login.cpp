@@ -53,10 +53,7 @@ bool Login::SetInitialVariables(const LoginEntries& entries)
     const ProcessPeriod& period = std::get<ProcessPeriod>(parsed);
 
     state_.AppDir = dataDirectory_;
-    state_.ProcessYear = period.year;
-    state_.ProcessMonth = period.month;
-    state_.RunNo = period.run;
-    state_.PrevRunNo = period.previousRun;
+    state_.Period = period;
     state_.DataDbPath = db::DatabaseFiles::dataDbPath(state_.AppDir, period.year);
     state_.MergedDbPath = db::DatabaseFiles::mergedDbPath(state_.AppDir, period.year);
     state_.MainDbPath = db::DatabaseFiles::mainDbPath(state_.AppDir, period.year);

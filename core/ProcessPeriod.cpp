@@ -1,20 +1,15 @@
 #include "ProcessPeriod.h"
 #include "Kov1.h"
-#include "Kov1State.h"
 
 namespace talvern {
 
-std::optional<ProcessPeriod> ProcessPeriod::of(const Kov1State& state)
+bool ProcessPeriod::valid() const
 {
-    const QString& m = state.ProcessMonth;
     const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-    if (m.size() != 2 || !digit(m[0]) || !digit(m[1]))
-        return std::nullopt;
-    const int month = m.toInt();
-    if (month < 1 || month > 12 || state.ProcessYear < 1000 || state.ProcessYear > 9999 || state.RunNo < 1
-        || state.RunNo > 5)
-        return std::nullopt;
-    return ProcessPeriod{state.ProcessYear, m, state.RunNo, state.PrevRunNo};
+    if (month.size() != 2 || !digit(month[0]) || !digit(month[1]))
+        return false;
+    const int m = monthNumber();
+    return m >= 1 && m <= 12 && year >= 1000 && year <= 9999 && run >= 1 && run <= 5;
 }
 
 ProcessPeriod ProcessPeriod::previous() const

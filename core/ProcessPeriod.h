@@ -2,15 +2,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <optional>
 #include <variant>
 
 namespace talvern {
 
-struct Kov1State;
-
 // The process period as chosen on the login form, the rules for its lists, and what every run and
-// report derives from it.
+// report derives from it. The login makes it once and the program-wide state holds it.
 struct ProcessPeriod {
     std::int16_t year = 0;
     QString month;          // "01".."12"
@@ -19,9 +16,9 @@ struct ProcessPeriod {
     // pass of a first run the run of the last period computed.
     std::int16_t previousRun = 0;
 
-    // The period the login made, as the program-wide state holds it (ProcessYear, ProcessMonth,
-    // RunNo, PrevRunNo); nullopt when it is not a four-digit year, a month "01".."12" and a run 1..5.
-    static std::optional<ProcessPeriod> of(const Kov1State& state);
+    // A four-digit year, a month "01".."12" and a run 1..5, as every period the login makes; any
+    // other has no month to read, clear or store.
+    bool valid() const;
 
     int monthNumber() const { return month.toInt(); }
     // The month as stored vouchers are dated in it: 201405 for May 2014.

@@ -1,5 +1,4 @@
 #include "SessionLine.h"
-#include "ProcessPeriod.h"
 #include "db/DbError.h"
 #include "db/TableAccess.h"
 
@@ -29,7 +28,7 @@ QString userName(const Kov1State& state)
 
 QString SessionLine(const Kov1State& state)
 {
-    const ProcessPeriod period = ProcessPeriod::of(state).value_or(ProcessPeriod{});
+    const ProcessPeriod& period = state.Period;
     // Before the month names are loaded the month shows as its digits.
     const QString name = period.monthName(state.MonthNames);
     return QStringLiteral("Process period: %1 %2, %3      Signed in: %4")

@@ -33,22 +33,16 @@ EditCheck::EditCheck(const Kov1State& state, Dialogs& dialogs, Cursor& cursor, P
 
 EditCheck::~EditCheck() = default;
 
-QString EditCheck::MonthLabel() const { return period().monthAndYear(state_.MonthNames).toUpper(); }
+QString EditCheck::MonthLabel() const { return state_.Period.monthAndYear(state_.MonthNames).toUpper(); }
 
 QString EditCheck::CheckTitle() const
 {
-    return QStringLiteral("Edit Check (%1)").arg(period().monthAndYear(state_.MonthNames));
+    return QStringLiteral("Edit Check (%1)").arg(state_.Period.monthAndYear(state_.MonthNames));
 }
 
 QString EditCheck::ClosedDisplayCaption() const
 {
-    return QStringLiteral("Edit Check Form (%1)").arg(period().monthAndYear(state_.MonthNames));
-}
-
-ProcessPeriod EditCheck::period() const
-{
-    // The login makes only valid periods; any other selects no voucher and names no month.
-    return ProcessPeriod::of(state_).value_or(ProcessPeriod{});
+    return QStringLiteral("Edit Check Form (%1)").arg(state_.Period.monthAndYear(state_.MonthNames));
 }
 
 void EditCheck::configure(ReportPageLayout& layout) const
@@ -76,7 +70,7 @@ bool EditCheck::RunEditCheck(ReportOutputMode mode)
     BatchCounts counts;
     const bool goOn = layout->SetUp(mode, [&] {
         controls_.setCaption(CheckTitle());
-        counts = CountLoadedBatches(state_.DataDbPath, period());
+        counts = CountLoadedBatches(state_.DataDbPath, state_.Period);
     });
     if (!goOn)
         return false;

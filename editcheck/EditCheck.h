@@ -2,7 +2,6 @@
 #include "BatchCounts.h"
 #include "CheckFormControls.h"
 #include "core/Kov1State.h"
-#include "core/ProcessPeriod.h"
 #include "platform/Clock.h"
 #include "report/ReportPageLayout.h"
 #include <memory>
@@ -37,7 +36,6 @@ public:
     QString ClosedDisplayCaption() const;
 
 private:
-    ProcessPeriod period() const;
     void configure(ReportPageLayout& layout) const;
     // The check's own page heading: page number, title and column captions.
     void setHeading(ReportPageLayout& layout) const;

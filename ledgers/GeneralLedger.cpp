@@ -106,8 +106,7 @@ BodyEnd GeneralLedger::body()
         return BodyEnd::Declined;
 
     const Kov1State& state = services_.state;
-    // A period the login did not make has no rows: the key 0 finds none.
-    const qint64 periodKey = ProcessPeriod::of(state).value_or(ProcessPeriod{}).key();
+    const qint64 periodKey = state.Period.key();
     auto connection = db::Connection::open(selection_.ReportDatabase);
     auto query = connection->prepare(QStringLiteral("SELECT ChartCd_T, RecType_T, DrCr_T, Amount_T FROM TriaBalance"
                                                     " WHERE ProcessDate_T = ? ORDER BY ChartCd_T, RecType_T"));
@@ -136,9 +135,9 @@ BodyEnd GeneralLedger::body()
 
 void GeneralLedger::emptyPeriodMessages()
 {
-    const Kov1State& s = services_.state;
-    const QString period = QString::number(s.ProcessYear) + QLatin1Char('/') + s.ProcessMonth + QStringLiteral(", Run ")
-                           + QString::number(s.RunNo);
+    const ProcessPeriod& p = services_.state.Period;
+    const QString period =
+        QString::number(p.year) + QLatin1Char('/') + p.month + QStringLiteral(", Run ") + p.runText();
     const QString noRows = QStringLiteral("No TriaBalance Records Found for the selected Year/month:- ") + period;
     services_.dialogs.ask(Message{noRows, QString(), MessageButtons::Ok, MessageIcon::None});
     services_.dialogs.ask(Message{QStringLiteral("You are required to run the TriaBalance for Year/month:- ") + period

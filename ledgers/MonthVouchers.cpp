@@ -125,7 +125,7 @@ AccountKind accountKindOf(const QString& accountKey)
 MonthVouchers::MonthVouchers(const QString& database, const Kov1State& state, int parts)
 {
     auto connection = db::Connection::open(database);
-    const ProcessPeriod period = ProcessPeriod::of(state).value_or(ProcessPeriod{});
+    const ProcessPeriod& period = state.Period;
     for (int p = 0; p < db::KovDataMonth::MostParts; ++p)
         parts_.push_back(std::make_unique<Part>());
     db::KovDataMonth::readInParts(*connection, QStringLiteral("main.\"KovData\""), database, QLatin1String(Columns),

@@ -1,5 +1,4 @@
 #include "ReportCatalogue.h"
-#include "core/ProcessPeriod.h"
 #include <array>
 
 namespace talvern {
@@ -69,7 +68,7 @@ QString DataTypeMessage() { return QStringLiteral("Please, Select Data type (Rec
 
 QString ProcessMonthLabel(const Kov1State& state)
 {
-    return ProcessPeriod::of(state).value_or(ProcessPeriod{}).monthAndYear(state.MonthNames).toUpper();
+    return state.Period.monthAndYear(state.MonthNames).toUpper();
 }
 
 QString SelectionCaption(const Kov1State& state)

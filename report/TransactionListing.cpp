@@ -57,7 +57,7 @@ ReportOutcome TransactionListing::Run(const Walk& walk)
             fill.emplace(services_.grid);
         if (!setUp())
             return BodyEnd::Declined;
-        VoucherLineReader rows(selection_.ReportDatabase, services_.state, spec_.DataType, spec_.OrderBy);
+        VoucherLineReader rows(selection_.ReportDatabase, services_.state.Period, spec_.DataType, spec_.OrderBy);
         return walk(*this, rows) ? BodyEnd::Listed : BodyEnd::EndPagePassed;
     });
 }

@@ -1,5 +1,4 @@
 #include "VoucherLineReader.h"
-#include "core/ProcessPeriod.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
 #include "core/db/KovDataMonth.h"
@@ -130,7 +129,7 @@ bool VoucherLineReader::before(const Entry& a, const Entry& b)
     return a.rowid < b.rowid;
 }
 
-VoucherLineReader::VoucherLineReader(const QString& database, const Kov1State& state, const QString& dataType,
+VoucherLineReader::VoucherLineReader(const QString& database, const ProcessPeriod& period, const QString& dataType,
                                      const QStringList& order, int parts)
 {
     std::vector<int> keyColumns;
@@ -145,7 +144,6 @@ VoucherLineReader::VoucherLineReader(const QString& database, const Kov1State& s
     // connection has work of its own open on it.
     if (connection->inTransaction())
         parts = 1;
-    const ProcessPeriod period = ProcessPeriod::of(state).value_or(ProcessPeriod{});
     const QByteArray wanted = dataType.toUtf8();
     std::vector<Part> read(std::size_t(db::KovDataMonth::MostParts));
     db::KovDataMonth::readInParts(*connection, QStringLiteral("main.\"KovData\""), database,

@@ -1,6 +1,6 @@
 #pragma once
 #include "VoucherLine.h"
-#include "core/Kov1State.h"
+#include "core/ProcessPeriod.h"
 #include <QStringList>
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,7 @@ public:
     // order: KovData columns among those of VoucherLine, e.g. {"BankCode", "ProcessDate", "VoucherNo"}.
     // A missing or broken database file throws db::DbError. parts: as db::KovDataMonth::readInParts
     // takes it (0 chooses by the month's size).
-    VoucherLineReader(const QString& database, const Kov1State& state, const QString& dataType,
+    VoucherLineReader(const QString& database, const ProcessPeriod& period, const QString& dataType,
                       const QStringList& order, int parts = 0);
 
     // Reads the next line into `line`; false at the end.

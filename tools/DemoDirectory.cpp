@@ -121,9 +121,7 @@ QString DemoDirectory::cardFilePath(const QString& dir, const QDate& month, cons
 {
     // Named by the edit run's own rule, so that a run 1 of the month finds the files.
     Kov1State run1;
-    run1.ProcessYear = std::int16_t(month.year());
-    run1.ProcessMonth = month.toString(QStringLiteral("MM"));
-    run1.RunNo = 1;
+    run1.Period = ProcessPeriod{std::int16_t(month.year()), month.toString(QStringLiteral("MM")), 1};
     run1.AppDir = dir;
     return OperatorCardFiles::CardFilePath(run1, initials);
 }

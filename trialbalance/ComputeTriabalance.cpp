@@ -45,7 +45,7 @@ TrialBalanceOutcome computePass(Kov1State& state, Dialogs& dialogs, const QStrin
     const std::int64_t lastKey = lastControlKey(database);
     if (lastKey != 0 && current.run == 1) {
         current.previousRun = static_cast<std::int16_t>(runOfKey(lastKey));
-        state.PrevRunNo = current.previousRun;
+        state.Period.previousRun = current.previousRun;
     }
     const ProcessPeriod previous = current.previous();
 

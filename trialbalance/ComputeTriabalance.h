@@ -18,7 +18,7 @@ enum class TransactionFile { Data, Merged };
 // One pass of the monthly trial balance, on the file named:
 // asks "Proceed Confirmation", checks that the period follows the latest computed one, then
 // rebuilds the period's TriaBalance rows in one transaction. For a first run of a month it replaces
-// PrevRunNo by the run of the latest computed period.
+// the process period's previous run by the run of the latest computed period.
 TrialBalanceOutcome ComputeTriabalance(Kov1State& state, Dialogs& dialogs, Cursor& cursor, TransactionFile file);
 
 struct TrialBalancePasses {

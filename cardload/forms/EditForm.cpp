@@ -1,6 +1,5 @@
 #include "EditForm.h"
 #include "core/Kov1State.h"
-#include "core/ProcessPeriod.h"
 #include "core/db/DbError.h"
 #include "core/db/TableAccess.h"
 #include "core/forms/CentreForm.h"
@@ -132,7 +131,7 @@ EditForm::~EditForm() = default;
 void EditForm::FormLoad()
 {
     CentreForm(*this);
-    Label11->setText(ProcessPeriod::of(state_).value_or(ProcessPeriod{}).monthAndYear(state_.MonthNames).toUpper());
+    Label11->setText(state_.Period.monthAndYear(state_.MonthNames).toUpper());
 
     List1->clear();
     List3->clear();

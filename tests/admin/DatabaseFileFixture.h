@@ -36,7 +36,7 @@ struct DatabaseFileFixture {
 
     explicit DatabaseFileFixture(talvern::DatabaseFileJob job)
     {
-        state.ProcessYear = 2026;
+        state.Period.year = 2026;
         state.MainDbPath = year.mainDb;
         state.DataDbPath = year.datn;
         state.MergedDbPath = year.mdan;

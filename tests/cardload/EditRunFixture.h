@@ -44,9 +44,7 @@ struct EditRunFixture {
 
     explicit EditRunFixture(const QList<Operator>& operators = standardOperators())
     {
-        state.ProcessYear = 2026;
-        state.ProcessMonth = QStringLiteral("06");
-        state.RunNo = 1;
+        state.Period = talvern::ProcessPeriod{2026, QStringLiteral("06"), 1};
         state.AppDir = year.dir.path() + QLatin1Char('/');
         state.MainDbPath = year.mainDb;
         state.DataDbPath = year.datn;

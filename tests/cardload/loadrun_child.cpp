@@ -37,9 +37,7 @@ int main(int argc, char** argv)
     using talvern::db::DatabaseFiles;
     const QString dir = QString::fromLocal8Bit(argv[1]);
     talvern::Kov1State state;
-    state.ProcessYear = 2026;
-    state.ProcessMonth = QStringLiteral("06");
-    state.RunNo = 1;
+    state.Period = talvern::ProcessPeriod{2026, QStringLiteral("06"), 1};
     state.MainDbPath = DatabaseFiles::mainDbPath(dir, 2026);
     state.DataDbPath = DatabaseFiles::dataDbPath(dir, 2026);
     state.MergedDbPath = DatabaseFiles::mergedDbPath(dir, 2026);

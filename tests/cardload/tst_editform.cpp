@@ -59,7 +59,7 @@ private slots:
     void everyCaptionShowsWhole()
     {
         EditRunFixture f({{"101", "Z1", "OYELARAN", "BOLA OBI ADEYEMI"}, {"102", "Y2", "DANJUMA", "ADA NKEM"}});
-        f.state.ProcessMonth = QStringLiteral("09");
+        f.state.Period.month = QStringLiteral("09");
         EditForm& form = f.makeForm(QStringLiteral("&Load"));
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.size(), QSize(714, 460));

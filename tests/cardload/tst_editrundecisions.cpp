@@ -67,9 +67,7 @@ private slots:
         QFETCH(int, run);
         QFETCH(QString, path);
         Kov1State state;
-        state.ProcessYear = 2026;
-        state.ProcessMonth = QStringLiteral("06");
-        state.RunNo = static_cast<std::int16_t>(run);
+        state.Period = ProcessPeriod{2026, QStringLiteral("06"), static_cast<std::int16_t>(run)};
         state.AppDir = QStringLiteral("/data/kov/");
         QCOMPARE(OperatorCardFiles::CardFilePath(state, QStringLiteral("AB")), QStringLiteral("/data/kov/") + path);
     }

@@ -98,7 +98,7 @@ private slots:
         QFETCH(QStringList, datnRow);
         QFETCH(QString, mergedChartCd);
         LoadRunFixture f;
-        f.state.RunNo = static_cast<std::int16_t>(run);
+        f.state.Period.run = static_cast<std::int16_t>(run);
         KovDataWriter& writer = f.writer;
         QVERIFY(writer.InitLoadRun(LoadRunFixture::choices(false, {dataType})));
         writer.WriteValidCard(card(cardImage), static_cast<CardDataType>(dataType), locNo, initials);
@@ -159,7 +159,7 @@ private slots:
         QFETCH(QStringList, keptInDatn);
         QFETCH(QStringList, keptInMdan);
         LoadRunFixture f;
-        f.state.ProcessMonth = month;
+        f.state.Period.month = month;
         for (const QString& path : {f.year.datn, f.year.mdan}) {
             LoadRunFixture::seed(path, "R1", "1", 20260601, "R");
             LoadRunFixture::seed(path, "R30", "1", 20260630, "R");
@@ -323,7 +323,7 @@ private slots:
         if (problem == QLatin1String("mdan folder"))
             QVERIFY(QDir().mkdir(missing));
         if (problem == QLatin1String("month"))
-            f.state.ProcessMonth = QStringLiteral("6 ");
+            f.state.Period.month = QStringLiteral("6 ");
         const QByteArray datnBefore = YearFixture::bytes(f.year.datn);
         const QByteArray mdanBefore = YearFixture::bytes(f.year.mdan);
 

@@ -64,9 +64,7 @@ public:
     explicit MainWindowFixture(const QString& userCode = QStringLiteral("001"), int accessLevel = 3)
     {
         files.setSystemVariables(QStringLiteral("x"));
-        state.ProcessYear = 2026;
-        state.ProcessMonth = QStringLiteral("06");
-        state.RunNo = 1;
+        state.Period = talvern::ProcessPeriod{2026, QStringLiteral("06"), 1};
         state.AppDir = files.dataDir();
         state.MainDbPath = files.mainDb();
         state.CurrentUserCode = userCode;

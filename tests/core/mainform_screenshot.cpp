@@ -28,9 +28,7 @@ int main(int argc, char* argv[])
     db::DatabaseFiles::createYearFiles(dir.path(), year);
 
     Kov1State state;
-    state.ProcessYear = year;
-    state.ProcessMonth = QStringLiteral("06");
-    state.RunNo = 1;
+    state.Period = ProcessPeriod{static_cast<std::int16_t>(year), QStringLiteral("06"), 1};
     state.AppDir = dir.path() + u'/';
     state.MainDbPath = db::DatabaseFiles::mainDbPath(dir.path(), year);
     state.CurrentUserCode = QStringLiteral("000");

@@ -391,10 +391,10 @@ void TestLogin::periodAndPaths()
     LoginFixture fx(2025);
     Attempt a(fx);
     QVERIFY(a.login.SetInitialVariables(entries("Okafor", "kelo12", {}, {}, "2025", month, run)));
-    QCOMPARE(int(a.state.ProcessYear), 2025);
-    QCOMPARE(a.state.ProcessMonth, processMonth);
-    QCOMPARE(int(a.state.RunNo), runNo);
-    QCOMPARE(int(a.state.PrevRunNo), prevRunNo);
+    QCOMPARE(int(a.state.Period.year), 2025);
+    QCOMPARE(a.state.Period.month, processMonth);
+    QCOMPARE(int(a.state.Period.run), runNo);
+    QCOMPARE(int(a.state.Period.previousRun), prevRunNo);
     QCOMPARE(a.state.AppDir, fx.dataDir());
     QCOMPARE(a.state.MainDbPath, QDir(fx.dataDir()).filePath("Kov2025.db"));
     QCOMPARE(a.state.DataDbPath, QDir(fx.dataDir()).filePath("DATN2025.db"));

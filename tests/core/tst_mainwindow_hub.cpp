@@ -97,8 +97,8 @@ void MainWindowHubTest::statusLineShowsThePeriodAndTheUser()
     QFETCH(QString, line);
     MainWindowFixture f(userCode);
     f.files.addStandardUsers();
-    f.state.ProcessMonth = month;
-    f.state.RunNo = static_cast<std::int16_t>(run);
+    f.state.Period.month = month;
+    f.state.Period.run = static_cast<std::int16_t>(run);
     talvern::LoadLookupTables(f.state);
     MainForm& window = f.window();
     auto* session = window.findChild<QLabel*>(QStringLiteral("SessionLine"));

@@ -1,4 +1,3 @@
-#include "core/Kov1State.h"
 #include "core/ProcessPeriod.h"
 #include <QTest>
 
@@ -13,8 +12,8 @@ private slots:
     void runList();
     void parse_data();
     void parse();
-    void ofTheLogin_data();
-    void ofTheLogin();
+    void derivedValues_data();
+    void derivedValues();
 };
 
 void TestProcessPeriod::yearList()
@@ -109,7 +108,7 @@ void TestProcessPeriod::parse()
     QCOMPARE(int(period.previousRun), parsedRun > 1 ? parsedRun - 1 : 1);
 }
 
-void TestProcessPeriod::ofTheLogin_data()
+void TestProcessPeriod::derivedValues_data()
 {
     QTest::addColumn<int>("year");
     QTest::addColumn<QString>("month");
@@ -136,8 +135,8 @@ void TestProcessPeriod::ofTheLogin_data()
     QTest::newRow("no year") << 0 << "05" << 1 << 1 << qint64(0) << qint64(0) << "" << "";
 }
 
-// The period the login left in the program-wide state, and what the runs derive from it.
-void TestProcessPeriod::ofTheLogin()
+// A period as the login makes it, and what the runs derive from it.
+void TestProcessPeriod::derivedValues()
 {
     QFETCH(int, year);
     QFETCH(QString, month);
@@ -147,24 +146,20 @@ void TestProcessPeriod::ofTheLogin()
     QFETCH(qint64, previous);
     QFETCH(QString, name);
     QFETCH(QString, named);
-    Kov1State state;
-    state.ProcessYear = static_cast<std::int16_t>(year);
-    state.ProcessMonth = month;
-    state.RunNo = static_cast<std::int16_t>(run);
-    state.PrevRunNo = static_cast<std::int16_t>(previousRun);
-    const std::optional<ProcessPeriod> period = ProcessPeriod::of(state);
-    QCOMPARE(period.has_value(), key != 0);
-    if (!period)
+    const ProcessPeriod period{static_cast<std::int16_t>(year), month, static_cast<std::int16_t>(run),
+                               static_cast<std::int16_t>(previousRun)};
+    QCOMPARE(period.valid(), key != 0);
+    if (!period.valid())
         return;
-    QCOMPARE(period->key(), key);
-    QCOMPARE(period->yyyymm(), key / 10);
-    QCOMPARE(period->runText(), QString::number(run));
-    QCOMPARE(period->previous().key(), previous);
+    QCOMPARE(period.key(), key);
+    QCOMPARE(period.yyyymm(), key / 10);
+    QCOMPARE(period.runText(), QString::number(run));
+    QCOMPARE(period.previous().key(), previous);
     const QStringList names{"All",  "January", "February",  "March",   "April",    "May",     "June",
                             "July", "August",  "September", "October", "November", "December"};
-    QCOMPARE(period->monthName(names), name);
-    QCOMPARE(period->monthName(names.mid(0, 5)), period->monthNumber() < 5 ? name : QString());
-    QCOMPARE(period->monthAndYear(names) + QStringLiteral(", ") + period->runName(), named);
+    QCOMPARE(period.monthName(names), name);
+    QCOMPARE(period.monthName(names.mid(0, 5)), period.monthNumber() < 5 ? name : QString());
+    QCOMPARE(period.monthAndYear(names) + QStringLiteral(", ") + period.runName(), named);
 }
 
 QTEST_GUILESS_MAIN(TestProcessPeriod)

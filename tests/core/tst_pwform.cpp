@@ -271,10 +271,10 @@ void TestPwForm::chosenPeriodReachesTheState()
     f.type("OldPw", "abcdef");
     QTest::mouseClick(f.get<QPushButton>("PwOk"), Qt::LeftButton);
     QCOMPARE(f.loggedIn.count(), 1);
-    QCOMPARE(int(f.state.ProcessYear), 2025);
-    QCOMPARE(f.state.ProcessMonth, QStringLiteral("12"));
-    QCOMPARE(int(f.state.RunNo), 4);
-    QCOMPARE(int(f.state.PrevRunNo), 3);
+    QCOMPARE(int(f.state.Period.year), 2025);
+    QCOMPARE(f.state.Period.month, QStringLiteral("12"));
+    QCOMPARE(int(f.state.Period.run), 4);
+    QCOMPARE(int(f.state.Period.previousRun), 3);
     QCOMPARE(f.state.CurrentUserCode, QStringLiteral("000"));
 }
 

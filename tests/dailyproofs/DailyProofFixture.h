@@ -14,9 +14,7 @@ struct DailyProofFixture : YearFixture {
         state.DataDbPath = datn;
         state.MergedDbPath = mdan;
         state.MainDbPath = mainDb;
-        state.ProcessYear = 2024;
-        state.ProcessMonth = QStringLiteral("03");
-        state.RunNo = 1;
+        state.Period = talvern::ProcessPeriod{2024, QStringLiteral("03"), 1};
         state.ReportCompanyName = QStringLiteral("Tenuro Kesande University");
         state.NewLine = QStringLiteral("\r\n");
         talvern::LoadLookupTables(state);

@@ -76,8 +76,8 @@ struct Screen {
 
     explicit Screen(bool withoutJournal = false) : routines(withoutJournal)
     {
-        state.ProcessYear = 2024;
-        state.ProcessMonth = QStringLiteral("03");
+        state.Period.year = 2024;
+        state.Period.month = QStringLiteral("03");
         talvern::LoadLookupTables(state);
         state.DataDbPath = QStringLiteral("/data/DATN2024.db");
         state.MergedDbPath = QStringLiteral("/data/MDAN2024.db");

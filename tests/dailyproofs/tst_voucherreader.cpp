@@ -13,7 +13,7 @@ class TestVoucherReader : public QObject {
     // parts: the month read in one part, or in several on connections of their own.
     static QStringList read(const DailyProofFixture& f, const QString& path, const QString& dataType, int parts = 1)
     {
-        VoucherLineReader reader(path, f.state, dataType, {"BankCode", "ProcessDate", "VoucherNo"}, parts);
+        VoucherLineReader reader(path, f.state.Period, dataType, {"BankCode", "ProcessDate", "VoucherNo"}, parts);
         QStringList out;
         VoucherLine line;
         while (reader.next(line))
@@ -80,7 +80,7 @@ private slots:
         const QStringList engine =
             YearFixture::column(f.datn, "SELECT RecPos FROM KovData ORDER BY OtherFields, VoucherNo, rowid");
         for (int parts : {1, 3}) {
-            VoucherLineReader reader(f.datn, f.state, QStringLiteral("P"), {"OtherFields", "VoucherNo"}, parts);
+            VoucherLineReader reader(f.datn, f.state.Period, QStringLiteral("P"), {"OtherFields", "VoucherNo"}, parts);
             QStringList out;
             VoucherLine line;
             while (reader.next(line))
@@ -125,7 +125,7 @@ private slots:
         f.add({{"C0012", "05", 20240305, "1234.5", "1", "JOHN DOE", "0012300045600789S0001"}});
         YearFixture::sql(f.datn, "INSERT INTO KovData (VoucherNo, ProcessDate, DataType, SuppNo) "
                                  "VALUES ('C0013', 20240306, 'P', '1')");
-        VoucherLineReader reader(f.datn, f.state, QStringLiteral("P"), {"VoucherNo"});
+        VoucherLineReader reader(f.datn, f.state.Period, QStringLiteral("P"), {"VoucherNo"});
         VoucherLine line;
         QVERIFY(reader.next(line));
         QCOMPARE(QStringList({line.VoucherNo, line.BankCode, line.ChequeNo, line.ProcessDate, line.ChartCd,
@@ -142,8 +142,8 @@ private slots:
     void missingFileFails()
     {
         DailyProofFixture f;
-        QVERIFY_THROWS_EXCEPTION(db::DbError, VoucherLineReader(f.dir.filePath(QStringLiteral("none.db")), f.state,
-                                                                QStringLiteral("P"), {"VoucherNo"}));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, VoucherLineReader(f.dir.filePath(QStringLiteral("none.db")),
+                                                                f.state.Period, QStringLiteral("P"), {"VoucherNo"}));
     }
 };
 

@@ -14,9 +14,7 @@ struct EditCheckFixture : YearFixture {
     {
         state.DataDbPath = datn;
         state.MergedDbPath = mdan;
-        state.ProcessYear = 2026;
-        state.ProcessMonth = QStringLiteral("06");
-        state.RunNo = 1;
+        state.Period = talvern::ProcessPeriod{2026, QStringLiteral("06"), 1};
         state.ReportCompanyName = QStringLiteral("Tenuro Kesande University");
         state.MonthNames = {"All",  "January", "February",  "March",   "April",    "May",     "June",
                             "July", "August",  "September", "October", "November", "December"};

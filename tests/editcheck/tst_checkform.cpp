@@ -82,7 +82,7 @@ private slots:
     void everyCaptionShowsWhole()
     {
         Form f;
-        f.state.ProcessMonth = QStringLiteral("09");
+        f.state.Period.month = QStringLiteral("09");
         CheckForm september(TaskContext{f.state, f.dialogs, f.clock, f.cursor, f.printer, {}});
         september.show();
         QVERIFY(QTest::qWaitForWindowExposed(&september));

@@ -189,7 +189,7 @@ private slots:
     void julyCountsItsThirtyFirst()
     {
         Run run;
-        run.state.ProcessMonth = QStringLiteral("07");
+        run.state.Period.month = QStringLiteral("07");
         run.addVouchers({"01|1.00|20260731", "01|2.00|20260701", "01|4.00|20260801", "01|8.00|20260630",
                          "02|16.00|20260731"});
         QVERIFY(run.check.RunEditCheck(ReportOutputMode::Print));
@@ -395,8 +395,8 @@ private slots:
     void titlesAndMonthLabel()
     {
         Run run;
-        run.state.ProcessMonth = QStringLiteral("12");
-        run.state.ProcessYear = 2025;
+        run.state.Period.month = QStringLiteral("12");
+        run.state.Period.year = 2025;
         QCOMPARE(run.check.MonthLabel(), QStringLiteral("DECEMBER 2025"));
         QCOMPARE(run.check.CheckTitle(), QStringLiteral("Edit Check (December 2025)"));
         QCOMPARE(run.check.ClosedDisplayCaption(), QStringLiteral("Edit Check Form (December 2025)"));

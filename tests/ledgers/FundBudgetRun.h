@@ -11,15 +11,13 @@ struct FundBudgetRun : GeneralLedgerRun {
         selection.ReportCode = QStringLiteral("KOV09");
         // The screen's 36 "X" as wide as 36 "X" of Courier at 10 points: screen and paper wrap alike.
         selection.FormXRunWidth = [](int count) { return count * 121; };
-        state.PrevRunNo = 1;
+        state.Period.previousRun = 1;
     }
 
     void login(int year, const char* month, int run, int prevRun)
     {
-        state.ProcessYear = static_cast<std::int16_t>(year);
-        state.ProcessMonth = QString::fromLatin1(month);
-        state.RunNo = static_cast<std::int16_t>(run);
-        state.PrevRunNo = static_cast<std::int16_t>(prevRun);
+        state.Period = talvern::ProcessPeriod{static_cast<std::int16_t>(year), QString::fromLatin1(month),
+                                              static_cast<std::int16_t>(run), static_cast<std::int16_t>(prevRun)};
     }
 
     // Closing ("N") rows "key|code|amount".

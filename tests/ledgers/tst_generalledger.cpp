@@ -178,7 +178,7 @@ private slots:
 
         for (const ReportOutputMode mode : {ReportOutputMode::Display, ReportOutputMode::Print}) {
             GeneralLedgerRun r;
-            r.state.ProcessMonth = month;
+            r.state.Period.month = month;
             r.addRows(r.datn, (2024 * 100 + month.toInt()) * 10 + 1, rows);
             r.addRows(r.datn, 2024021, {"118004070|N|1|99", "TTTTTTT|T|T|0"});  // another period
             r.addCharts(titles);

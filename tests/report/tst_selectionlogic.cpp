@@ -60,8 +60,8 @@ private slots:
     void titlesOfTheProcessMonth()
     {
         Kov1State state;
-        state.ProcessYear = 2024;
-        state.ProcessMonth = QStringLiteral("03");
+        state.Period.year = 2024;
+        state.Period.month = QStringLiteral("03");
         talvern::LoadLookupTables(state);
         QCOMPARE(SelectionCaption(state), QStringLiteral("REPORT SELECTION FORM -- MARCH 2024"));
         const CatalogueRow* journal = FindCatalogueRow(SelectionChoice{3, DataTypeChoice::Receipt, true, true});

@@ -201,10 +201,9 @@ private slots:
         state.MainDbPath = files.mainDb;
         state.DataDbPath = files.datn;
         state.MergedDbPath = files.mdan;
-        state.ProcessYear = year;
-        state.ProcessMonth = period[1];
-        state.RunNo = 1;
-        state.PrevRunNo = static_cast<std::int16_t>(c.value(QStringLiteral("previous-run"), QStringLiteral("0")).toInt());
+        state.Period = ProcessPeriod{
+            static_cast<std::int16_t>(year), period[1], 1,
+            static_cast<std::int16_t>(c.value(QStringLiteral("previous-run"), QStringLiteral("0")).toInt())};
         state.NewLine = QStringLiteral("\r\n");
         state.ReportCompanyName = c.value(QStringLiteral("company"), QStringLiteral("Kelo Works"));
         state.MonthNames = {"All",  "January", "February",  "March",   "April",    "May",     "June",

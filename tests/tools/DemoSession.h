@@ -33,10 +33,7 @@ struct DemoSession {
         talvern::admin::DemoOptions options;
         options.today = today;
         talvern::admin::DemoDirectory::create(data, options, logStream);
-        state.ProcessYear = 2026;
-        state.ProcessMonth = QStringLiteral("06");
-        state.RunNo = 1;
-        state.PrevRunNo = 1;
+        state.Period = talvern::ProcessPeriod{2026, QStringLiteral("06"), 1, 1};
         state.AppDir = data + QLatin1Char('/');
         state.MainDbPath = talvern::db::DatabaseFiles::mainDbPath(data, 2026);
         state.DataDbPath = talvern::db::DatabaseFiles::dataDbPath(data, 2026);

@@ -15,13 +15,12 @@ struct TrialBalanceFixture : YearFixture {
         login(2014, "05", 1);
     }
 
-    // The period chosen at login, with PrevRunNo as the login sets it.
+    // The period chosen at login, with the previous run as the login sets it.
     void login(int year, const char* month, int run)
     {
-        state.ProcessYear = static_cast<std::int16_t>(year);
-        state.ProcessMonth = QString::fromLatin1(month);
-        state.RunNo = static_cast<std::int16_t>(run);
-        state.PrevRunNo = static_cast<std::int16_t>(run == 1 ? 1 : run - 1);
+        state.Period = talvern::ProcessPeriod{static_cast<std::int16_t>(year), QString::fromLatin1(month),
+                                              static_cast<std::int16_t>(run),
+                                              static_cast<std::int16_t>(run == 1 ? 1 : run - 1)};
     }
 
     // One KovData row; a null pointer stores Null.

@@ -313,10 +313,8 @@ private slots:
         QFETCH(qint64, currentKey);
         QFETCH(qint64, previousKey);
         Kov1State state;
-        state.ProcessYear = static_cast<std::int16_t>(year);
-        state.ProcessMonth = month;
-        state.RunNo = static_cast<std::int16_t>(run);
-        state.PrevRunNo = static_cast<std::int16_t>(prevRun);
+        state.Period = ProcessPeriod{static_cast<std::int16_t>(year), month, static_cast<std::int16_t>(run),
+                                     static_cast<std::int16_t>(prevRun)};
         QCOMPARE(currentPeriod(state).key(), currentKey);
         QCOMPARE(currentPeriod(state).previous().key(), previousKey);
     }
@@ -324,9 +322,7 @@ private slots:
     void badMonthIsRefused()
     {
         Kov1State state;
-        state.ProcessYear = 2014;
-        state.ProcessMonth = "13";
-        state.RunNo = 1;
+        state.Period = ProcessPeriod{2014, "13", 1};
         QVERIFY_THROWS_EXCEPTION(TrialBalanceError, currentPeriod(state));
     }
 };

@@ -74,7 +74,7 @@ private slots:
         // No vouchers and nothing to carry: only the control row.
         QCOMPARE(f.rows(f.datn), QStringList{"2014051|TTTTTTT|T|T|0"});
         QVERIFY(f.rows(f.mdan).isEmpty());
-        QCOMPARE(f.state.PrevRunNo, std::int16_t(1));
+        QCOMPARE(f.state.Period.previousRun, std::int16_t(1));
         QVERIFY(!cursor.isBusy());
         QCOMPARE(cursor.timesBusy(), 1);
     }
@@ -160,7 +160,7 @@ private slots:
             dialogs.expectMessage(abandoned(abandonedAfter), MessageAnswer::Ok);
         const TrialBalanceOutcome outcome = computeData(f, dialogs, cursor);
 
-        QCOMPARE(f.state.PrevRunNo, std::int16_t(prevRunNo));
+        QCOMPARE(f.state.Period.previousRun, std::int16_t(prevRunNo));
         QVERIFY(!cursor.isBusy());
         if (abandonedAfter) {
             QCOMPARE(outcome, TrialBalanceOutcome::Abandoned);
