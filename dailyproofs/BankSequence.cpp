@@ -12,7 +12,7 @@ const QString DayTotalGrid = QString(23, QLatin1Char(' ')) + QStringLiteral("***
 const QString BankTotalGrid = QString(22, QLatin1Char(' ')) + QStringLiteral("*** Bank Total:- ");
 } // namespace
 
-ListingSpec BankSequenceSpec(const QString& dataType, QString caption1, QString caption2, DetailWriter line)
+ListingSpec BankSequenceSpec(const QString& dataType, QString caption1, QString caption2, VoucherLineForm line)
 {
     ListingSpec spec;
     spec.Caption1 = std::move(caption1);

@@ -10,7 +10,7 @@ struct BankBreaks {
 };
 
 // The listing of a proof by bank: the order, the total indent and the data type's captions and line.
-ListingSpec BankSequenceSpec(const QString& dataType, QString caption1, QString caption2, DetailWriter line);
+ListingSpec BankSequenceSpec(const QString& dataType, QString caption1, QString caption2, VoucherLineForm line);
 
 // The walk of a proof by bank: voucher, day and bank totals closed innermost first, and closed once
 // with zero when the month is empty.

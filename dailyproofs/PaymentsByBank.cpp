@@ -12,7 +12,7 @@ ReportOutcome PrintDailyProofPaymentsByBank(const ReportSelection& selection, co
                                         "      PARTICULARS OF PAYMENT   BT S C"),
                          QStringLiteral(" NO   CD  NO   T  DATE        CODE    CD        AMOUNT         CR      NAMES "
                                         "      <LPO> <INV > <SRV> <SUP> NO N N"),
-                         WritePaymentLine));
+                         {LineTail::Payment}));
     // Ticked, the box suppresses voucher totals and starts each bank on a new page.
     const bool ticked = selection.Check1;
     return listing.Run([ticked](TransactionListing& l, VoucherLineReader& rows) {

@@ -13,7 +13,7 @@ const QString BatchTotalGrid = QString(21, QLatin1Char(' ')) + BatchTotalPaper;
 const QString ChequeTotalGrid = QString(21, QLatin1Char(' ')) + ChequeTotalPaper;
 
 // The listing of the proofs by bank but for the order, the total indent and the three-row grid totals.
-ListingSpec voucherSequence(const QString& dataType, QString caption1, QString caption2, DetailWriter line)
+ListingSpec voucherSequence(const QString& dataType, QString caption1, QString caption2, VoucherLineForm line)
 {
     ListingSpec spec = BankSequenceSpec(dataType, std::move(caption1), std::move(caption2), line);
     spec.TotalIndentChars = 22;
@@ -58,14 +58,14 @@ bool walkByVoucher(TransactionListing& listing, VoucherLineReader& rows, bool ch
 ReportOutcome PrintDailyProofPaymentsByVoucher(const ReportSelection& selection, const ReportServices& services)
 {
     TransactionListing listing(
-        selection, services, voucherSequence(QStringLiteral("P"), PaymentCaption1(), PaymentCaption2(), WritePaymentLine));
+        selection, services, voucherSequence(QStringLiteral("P"), PaymentCaption1(), PaymentCaption2(), {LineTail::Payment}));
     return listing.Run([](TransactionListing& l, VoucherLineReader& rows) { return walkByVoucher(l, rows, true); });
 }
 
 ReportOutcome PrintDailyProofReceiptsByVoucher(const ReportSelection& selection, const ReportServices& services)
 {
     TransactionListing listing(
-        selection, services, voucherSequence(QStringLiteral("R"), ReceiptCaption1(), ReceiptCaption2(), WriteReceiptLine));
+        selection, services, voucherSequence(QStringLiteral("R"), ReceiptCaption1(), ReceiptCaption2(), {LineTail::Receipt}));
     return listing.Run([](TransactionListing& l, VoucherLineReader& rows) { return walkByVoucher(l, rows, false); });
 }
 

@@ -1,6 +1,5 @@
 #include "FundAndBudget.h"
 #include "LedgerReport.h"
-#include "core/ColumnText.h"
 #include "core/db/Connection.h"
 #include "core/db/Statement.h"
 #include "report/DetailLine.h"
@@ -11,6 +10,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 namespace talvern {
@@ -59,26 +59,23 @@ QString withoutTrailingBlanks(const QString& text)
     return text.left(end);
 }
 
-// The tag a voucher takes under an account of the kind whatever its own side, or nullptr when it
-// shows its own side: a stores issue under a stock account is always a credit; under a bank account a
-// cheque, wages, salary, payment or receipt voucher shows the bank's side (its DRCR reversed).
-template <typename Text>
-const char* accountTag(AccountKind kind, const Text& recType, const Text& drcr)
-{
-    const char* credit = "CR 1  ";
-    if (kind == AccountKind::Inventory && recType == QLatin1StringView("4"))
-        return credit;
-    if (kind == AccountKind::Bank)
-        for (const char* bankSide : {"1", "2", "3", "6", "7", "9"})
-            if (recType == QLatin1StringView(bankSide))
-                return drcr == QLatin1StringView("1") ? "DR    " : credit;
-    return nullptr;
-}
+// A voucher's line under its account: the payment line without the account columns.
+constexpr VoucherLineForm VoucherUnderAccount{.Tail = LineTail::Payment, .AccountColumns = false};
 
-QString voucherTag(const AccountVoucher& v, AccountKind kind)
+// The tag a voucher shows under an account of the kind: a stores issue under a stock account is always
+// a credit; under a bank account a cheque, wages, salary, payment or receipt voucher shows the bank's
+// side (its DRCR reversed); any other voucher shows its own side.
+TagRule accountTag(AccountKind kind)
 {
-    const char* tag = accountTag(kind, v.RecType, v.DRCR);
-    return tag ? QString::fromLatin1(tag) : DetailTag(v.DRCR);
+    switch (kind) {
+    case AccountKind::Inventory:
+        return {.CreditTypes = "4"};
+    case AccountKind::Bank:
+        return {.OtherSideTypes = "123679"};
+    case AccountKind::Other:
+        break;
+    }
+    return {};
 }
 
 // Fields whose bytes are their characters, none of them a tab or another control.
@@ -94,71 +91,21 @@ bool sameText(const QString& text, QByteArrayView utf8)
     return ascii ? text == QLatin1StringView(utf8) : text == QString::fromUtf8(utf8);
 }
 
-// What QStringView::mid gives, over bytes.
-QByteArrayView mid(QByteArrayView text, qsizetype at, qsizetype count)
-{
-    return at >= text.size() ? QByteArrayView() : text.sliced(at, std::min(count, text.size() - at));
-}
-
-// The text cut or padded with blanks to `width`, then `gap` blanks.
-void put(std::string& out, QByteArrayView text, qsizetype width, qsizetype gap = 0)
-{
-    const qsizetype n = std::min(text.size(), width);
-    out.append(text.data(), std::size_t(n));
-    out.append(std::size_t(width - n + gap), ' ');
-}
-
-// BuildFundVoucherLine written straight from a voucher's stored fields when each of them is plain
-// printable ASCII (a character a byte), as card fields are: false, and nothing written, otherwise.
-bool plainVoucherLine(const MonthVouchers::Fields& f, Currency amount, AccountKind kind, std::string& line)
+// A voucher's stored fields as they print, when each of them is plain printable ASCII (a character a
+// byte), as card fields are; nothing otherwise.
+std::optional<PlainVoucherFields> plainFields(const MonthVouchers::Fields& f, Currency amount)
 {
     using V = MonthVouchers;
     for (const V::Field c : {V::VoucherNo, V::BankCode, V::ChequeNo, V::RecType, V::ProcessDate, V::DRCR,
                              V::OtherFields, V::BatchNo, V::SectionCode, V::ClerkNo})
         if (!printable(f[c]))
-            return false;
-    line.clear();
-    put(line, f[V::VoucherNo], 5, 1);
-    put(line, f[V::BankCode], 2, 1);
-    put(line, f[V::ChequeNo], 5, 1);
-    put(line, f[V::RecType], 1, 1);
-    const QByteArrayView digits = f[V::ProcessDate];
-    char date[10];
-    std::size_t dateSize = 0;
-    for (const QByteArrayView part : {digits.last(std::min<qsizetype>(2, digits.size())), QByteArrayView("/"),
-                                      mid(digits, 4, 2), QByteArrayView("/"),
-                                      digits.first(std::min<qsizetype>(4, digits.size()))})
-        for (const char c : part)
-            date[dateSize++] = c;
-    put(line, QByteArrayView(date, qsizetype(dateSize)), 10, 1);
-    for (const QChar c : AmountColumn(amount))
-        line += static_cast<char>(c.unicode());
-    line += ' ';
-    const QLatin1StringView recType(f[V::RecType]), drcr(f[V::DRCR]);
-    if (const char* tag = accountTag(kind, recType, drcr)) {
-        line += tag;
-    } else if (drcr == QLatin1StringView("1")) {
-        line += "CR 1  ";
-    } else {
-        line += "DR ";
-        line += drcr.isEmpty() ? ' ' : drcr.front().toLatin1();
-        line += "  ";
-    }
-    const QByteArrayView other = f[V::OtherFields];
-    put(line, other, 16, 1);
-    // The payment tail: the particulars, then batch, section and clerk.
-    if (mid(other, 16, 1) == QByteArrayView("*")) {
-        put(line, mid(other, 16, 21), 26);
-    } else {
-        put(line, mid(other, 16, 5), 5, 1);
-        put(line, mid(other, 21, 6), 6, 1);
-        put(line, mid(other, 27, 5), 5, 1);
-        put(line, mid(other, 32, 5), 5, 2);
-    }
-    put(line, f[V::BatchNo], 2, 1);
-    put(line, f[V::SectionCode], 1, 1);
-    put(line, f[V::ClerkNo], 1, 1);
-    return true;
+            return std::nullopt;
+    const auto text = [&f](V::Field c) { return QLatin1StringView(f[c]); };
+    return PlainVoucherFields{.VoucherNo = text(V::VoucherNo), .BankCode = text(V::BankCode),
+                              .ChequeNo = text(V::ChequeNo), .RecType = text(V::RecType),
+                              .ProcessDate = text(V::ProcessDate), .Amount = amount, .DRCR = text(V::DRCR),
+                              .OtherFields = text(V::OtherFields), .BatchNo = text(V::BatchNo),
+                              .SectionCode = text(V::SectionCode), .ClerkNo = text(V::ClerkNo)};
 }
 
 // One block line: cells 1 to 6 (code, title line, last month, this month, a year ago, end last year).
@@ -176,7 +123,7 @@ private:
     void startAccount(const QString& code);
     [[nodiscard]] bool printAccountBlock();
     [[nodiscard]] bool listAccountVouchers();
-    [[nodiscard]] bool outputVoucherLine(std::uint32_t row, AccountKind kind, QString& previousClass);
+    [[nodiscard]] bool outputVoucherLine(std::uint32_t row, const TagRule& tag, QString& previousClass);
     [[nodiscard]] bool printObjectClassTitle(const QString& objectClass);
 
     std::optional<MonthVouchers> vouchers_;
@@ -331,7 +278,7 @@ bool FundAndBudget::printAccountBlock()
 bool FundAndBudget::listAccountVouchers()
 {
     const QString key = withoutTrailingBlanks(account_);
-    const AccountKind kind = accountKindOf(key);
+    const TagRule tag = accountTag(accountKindOf(key));
     QString previousClass = NoAccount;
     const std::vector<std::uint32_t> rows = vouchers_->rowsFor(key);
     constexpr std::size_t Ahead = 8;
@@ -340,13 +287,13 @@ bool FundAndBudget::listAccountVouchers()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i + Ahead < rows.size())
             vouchers_->prefetch(rows[i + Ahead]);
-        if (!outputVoucherLine(rows[i], kind, previousClass))
+        if (!outputVoucherLine(rows[i], tag, previousClass))
             return false;
     }
     return true;
 }
 
-bool FundAndBudget::outputVoucherLine(std::uint32_t row, AccountKind kind, QString& previousClass)
+bool FundAndBudget::outputVoucherLine(std::uint32_t row, const TagRule& tag, QString& previousClass)
 {
     ReportPageLayout& l = *layout_;
     if (!l.HeadingWhenDue())
@@ -359,11 +306,13 @@ bool FundAndBudget::outputVoucherLine(std::uint32_t row, AccountKind kind, QStri
             return false;
     }
     // Plain vouchers are written straight from their stored fields; any other through its texts.
-    const bool plain = plainVoucherLine(f, vouchers_->amount(row), kind, line_);
+    const std::optional<PlainVoucherFields> plain = plainFields(f, vouchers_->amount(row));
+    if (plain)
+        WriteVoucherLine(line_, *plain, VoucherUnderAccount, tag);
     return l.OutputPiece(ReportPageLayout::LineFeed::SamePage, [&] {
         l.PlaceText(l.ColumnTextX(0), QString::fromUtf8(f[MonthVouchers::RecPos]));
         l.PlaceText(l.ColumnTextX(1), plain ? QString::fromLatin1(line_.data(), qsizetype(line_.size()))
-                                            : BuildFundVoucherLine(vouchers_->voucher(row), kind));
+                                            : BuildDetailLine(vouchers_->voucher(row), VoucherUnderAccount, tag));
     }, [&] {
         if (plain && printable(f[MonthVouchers::RecPos])) {
             const qsizetype at = GridBreakIn(line_, DetailGridBreak);
@@ -377,7 +326,7 @@ bool FundAndBudget::outputVoucherLine(std::uint32_t row, AccountKind kind, QStri
             return;
         }
         const AccountVoucher v = vouchers_->voucher(row);
-        (void)l.OutputColumns({v.RecPos, BuildFundVoucherLine(v, kind)});
+        (void)l.OutputColumns({v.RecPos, BuildDetailLine(v, VoucherUnderAccount, tag)});
     });
 }
 
@@ -411,14 +360,6 @@ QString ClosingAmountText(Currency amount)
     if (amount < Currency())
         return (-amount).toGrouped() + QStringLiteral(" DR");
     return amount.toGrouped();
-}
-
-QString BuildFundVoucherLine(const AccountVoucher& v, AccountKind kind)
-{
-    const QChar blank = QLatin1Char(' ');
-    return padOrCut(v.VoucherNo, 5) + blank + padOrCut(v.BankCode, 2) + blank + padOrCut(v.ChequeNo, 5) + blank
-           + padOrCut(v.RecType, 1) + blank + padOrCut(DetailDate(v.ProcessDate), 10) + blank + AmountColumn(v.Amount)
-           + blank + voucherTag(v, kind) + padOrCut(v.OtherFields, 16) + blank + PaymentTail(v);
 }
 
 ReportOutcome PrintFundAndBudget(const ReportSelection& selection, const ReportServices& services)

@@ -1,14 +1,12 @@
 #include "JournalVouchers.h"
 #include "report/GroupTotals.h"
 #include "report/TransactionListing.h"
-#include <algorithm>
-#include <iterator>
 
 namespace talvern {
 
 namespace {
 
-constexpr qsizetype NarrationWidth = 37;
+constexpr VoucherLineForm JournalLine{.Tail = LineTail::Narration};
 
 ListingSpec journalVouchers()
 {
@@ -21,7 +19,7 @@ ListingSpec journalVouchers()
     spec.DataType = QStringLiteral("J");
     spec.OrderBy = {QStringLiteral("BatchNo"), QStringLiteral("VoucherNo"), QStringLiteral("DRCR"),
                     QStringLiteral("SectionCode"), QStringLiteral("ClerkNo")};
-    spec.Line = WriteJournalLine;
+    spec.Line = JournalLine;
     spec.DetailChars = 112;
     spec.TitleInCapitals = false;
     return spec;
@@ -46,23 +44,7 @@ bool walk(TransactionListing& listing, VoucherLineReader& rows)
 
 } // namespace
 
-void WriteJournalLine(QString& out, const VoucherLine& line)
-{
-    QChar tail[NarrationWidth + 8];
-    std::fill(std::begin(tail), std::end(tail), QLatin1Char(' '));
-    QChar* at = tail;
-    auto put = [&at](const QString& text, qsizetype width) {
-        std::copy_n(text.constData(), std::min(text.size(), width), at);
-        at += width + 1;
-    };
-    put(line.OtherFields, NarrationWidth);
-    put(line.BatchNo, 2);
-    put(line.SectionCode, 1);
-    put(line.ClerkNo, 1);
-    WriteDetailLine(out, line, QStringView(tail, std::size(tail)));
-}
-
-QString BuildJournalLine(const VoucherLine& line) { return BuildDetailLine(line, WriteJournalLine); }
+QString BuildJournalLine(const VoucherLine& line) { return BuildDetailLine(line, JournalLine); }
 
 ReportOutcome PrintJournalVouchers(const ReportSelection& selection, const ReportServices& services)
 {

@@ -10,7 +10,6 @@ ReportOutcome PrintJournalVouchers(const ReportSelection& selection, const Repor
 
 // The 111-character line of a journal line: the proofs' columns up to the DR/CR tag, the 37-character
 // narration, then batch, section and clerk (the batch always at column 105).
-void WriteJournalLine(QString& out, const VoucherLine& line);
 QString BuildJournalLine(const VoucherLine& line);
 
 } // namespace talvern

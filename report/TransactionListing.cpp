@@ -95,7 +95,7 @@ void TransactionListing::placeCaptions(ReportPageLayout& l) { PlaceListingCaptio
 
 bool TransactionListing::PrintDetailLine(const VoucherLine& line)
 {
-    spec_.Line(lineText_, line);
+    WriteVoucherLine(lineText_, line, spec_.Line);
     return PrintLine(line.RecPos, lineText_);
 }
 

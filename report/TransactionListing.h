@@ -15,7 +15,7 @@ struct ListingSpec {
     int TotalIndentChars = 20;  // a total line starts this many "X" past the Loc No column
     QString DataType;           // "P" payments, "R" receipts
     QStringList OrderBy;        // the proof's order, e.g. {"BankCode", "ProcessDate", "VoucherNo"}
-    DetailWriter Line = WritePaymentLine;  // the report's detail line
+    VoucherLineForm Line;       // the report's detail line
 
     // The detail column: a run of so many "X" on paper; the heading's page number and report code
     // end these offsets past LeftMargin + the detail column's width. The Loc No column before it is

@@ -1,7 +1,40 @@
 #include "report/DetailLine.h"
 #include <QtTest>
+#include <array>
 
 using namespace talvern;
+
+namespace {
+
+// A voucher line's fields "VoucherNo|BankCode|ChequeNo|RecType|ProcessDate|ChartCd|ObjClass|Amount|DRCR|
+// OtherFields|BatchNo|SectionCode|ClerkNo" as texts, and as the plain bytes a month reader hands over.
+struct LineFields {
+    explicit LineFields(const QString& row) : texts(row.split(QLatin1Char('|')))
+    {
+        for (const QString& text : texts)
+            bytes.append(text.toLatin1());
+        const auto b = [this](int i) { return QLatin1StringView(bytes[i]); };
+        const Currency amount = *Currency::parse(texts[7]);
+        line = VoucherLine{texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6], amount, texts[8],
+                           texts[9], QStringLiteral("P0001AB"), texts[10], texts[11], texts[12], {}};
+        plain = PlainVoucherFields{b(0), b(1), b(2), b(3), b(4), b(5), b(6), amount, b(8), b(9), b(10), b(11), b(12)};
+    }
+
+    QStringList texts;
+    QList<QByteArray> bytes;
+    VoucherLine line;
+    PlainVoucherFields plain;
+};
+
+// The line written from plain fields, into a buffer that held a longer line.
+QString plainLine(const PlainVoucherFields& fields, VoucherLineForm form, const TagRule& tag = {})
+{
+    std::string out(200, 'Z');
+    WriteVoucherLine(out, fields, form, tag);
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+} // namespace
 
 // The voucher line and total line texts of the daily proofs, without a printer or a database.
 class TestDetailLine : public QObject {
@@ -53,8 +86,105 @@ private slots:
             QCOMPARE(built.size(), 116);
         // Written into a buffer that held a longer line, as the listings build line after line.
         QString reused(200, QLatin1Char('Z'));
-        WritePaymentLine(reused, line);
+        WriteVoucherLine(reused, line, {});
         QCOMPARE(reused, expected);
+    }
+
+    // The same lines from plain bytes, as the fund and budget report writes them.
+    void plainDetailLine_data() { detailLine_data(); }
+    void plainDetailLine()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(QString, expected);
+        const LineFields f(fields.join(QLatin1Char('|')));
+        QCOMPARE(plainLine(f.plain, {}), expected);
+    }
+
+    // Every form of the line, from the same fields: the account columns only where asked, each tail
+    // at column 67 (54 without the account columns); the same characters from the plain bytes.
+    void lineForms_data()
+    {
+        QTest::addColumn<int>("tail");
+        QTest::addColumn<bool>("accountColumns");
+        QTest::addColumn<QString>("expected");
+        const QString head = QStringLiteral("C0012 05 12345 1 05/03/2024 ");
+        const QString account = QStringLiteral("118004070 01 ");
+        const QString amountAndTag = QStringLiteral("          1,234.50 DR    ");
+        const QString payment = QStringLiteral("JOHN DOE         00123 000456 00789 S0001  03 A 1 ");
+        const QString receipt = QStringLiteral("JOHN DOE         0012300045 600789 S0001  03 A 1 ");
+        const QString narration = QStringLiteral("JOHN DOE        0012300045600789S0001 03 A 1 ");
+        const auto tail = [](LineTail t) { return int(t); };
+        QTest::newRow("payment") << tail(LineTail::Payment) << true << head + account + amountAndTag + payment;
+        QTest::newRow("payment under an account") << tail(LineTail::Payment) << false << head + amountAndTag + payment;
+        QTest::newRow("receipt") << tail(LineTail::Receipt) << true << head + account + amountAndTag + receipt;
+        QTest::newRow("receipt under an account") << tail(LineTail::Receipt) << false << head + amountAndTag + receipt;
+        QTest::newRow("narration") << tail(LineTail::Narration) << true << head + account + amountAndTag + narration;
+        QTest::newRow("narration under an account")
+            << tail(LineTail::Narration) << false << head + amountAndTag + narration;
+    }
+    void lineForms()
+    {
+        QFETCH(int, tail);
+        QFETCH(bool, accountColumns);
+        QFETCH(QString, expected);
+        const LineFields f(QStringLiteral(
+            "C0012|05|12345|1|20240305|118004070|01|1234.50| |JOHN DOE        0012300045600789S0001|03|A|1"));
+        const VoucherLineForm form{LineTail(tail), accountColumns};
+        QCOMPARE(BuildDetailLine(f.line, form), expected);
+        QCOMPARE(plainLine(f.plain, form), expected);
+        const qsizetype full[]{116, 115, 111};
+        QCOMPARE(expected.size(), full[tail] - (accountColumns ? 0 : 13));
+    }
+
+    // The tag after the amount (columns 61 to 66) by the line's own side, and by a rule that names
+    // record types shown as credits or with the other side; texts and plain bytes alike.
+    void tagRule_data()
+    {
+        QTest::addColumn<QString>("recType");
+        QTest::addColumn<QString>("drcr");
+        QTest::addColumn<QString>("creditTypes");
+        QTest::addColumn<QString>("otherSideTypes");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("own side: a credit") << "1" << "1" << "" << "" << "CR 1  ";
+        QTest::newRow("own side: a blank is a debit") << "1" << " " << "" << "" << "DR    ";
+        QTest::newRow("own side: empty is a debit") << "1" << "" << "" << "" << "DR    ";
+        QTest::newRow("own side: 11 is no credit, cut to one") << "1" << "11" << "" << "" << "DR 1  ";
+        QTest::newRow("own side: any other side shown") << "1" << "XY" << "" << "" << "DR X  ";
+        QTest::newRow("credit type over a debit") << "4" << " " << "4" << "" << "CR 1  ";
+        QTest::newRow("credit type over a credit") << "4" << "1" << "4" << "" << "CR 1  ";
+        QTest::newRow("credit types: 44 is not 4") << "44" << "X" << "4" << "" << "DR X  ";
+        QTest::newRow("credit types: another type shows its side") << "5" << "X" << "4" << "" << "DR X  ";
+        QTest::newRow("other side of a credit") << "9" << "1" << "" << "123679" << "DR    ";
+        QTest::newRow("other side of a blank") << "1" << " " << "" << "123679" << "CR 1  ";
+        QTest::newRow("other side of any debit") << "7" << "X" << "" << "123679" << "CR 1  ";
+        QTest::newRow("other side: a type not listed shows its own") << "5" << "1" << "" << "123679" << "CR 1  ";
+        QTest::newRow("other side: an empty type shows its own") << "" << "X" << "" << "123679" << "DR X  ";
+        QTest::newRow("other side: 19 is neither 1 nor 9") << "19" << "1" << "" << "123679" << "CR 1  ";
+        QTest::newRow("a type in both lists is a credit") << "2" << "1" << "2" << "2" << "CR 1  ";
+    }
+    void tagRule()
+    {
+        QFETCH(QString, recType);
+        QFETCH(QString, drcr);
+        QFETCH(QString, creditTypes);
+        QFETCH(QString, otherSideTypes);
+        QFETCH(QString, tag);
+        const LineFields f(QStringLiteral("C0012|05|12345|%1|20240305|118004070|01|1234.50|%2|JOHN DOE|03|A|1")
+                               .arg(recType, drcr));
+        const std::string credits = creditTypes.toStdString(), otherSides = otherSideTypes.toStdString();
+        const TagRule rule{credits, otherSides};
+        const QString line = BuildDetailLine(f.line, {}, rule);
+        QCOMPARE(line.mid(60, 6), tag);
+        QCOMPARE(line.left(60) + line.mid(66), BuildDetailLine(f.line).left(60) + BuildDetailLine(f.line).mid(66));
+        QCOMPARE(plainLine(f.plain, {}, rule), line);
+    }
+
+    // A record type beyond ASCII is none of the rule's one-character types.
+    void tagRuleOfAnAccentedType()
+    {
+        VoucherLine line{"C0012", "05", "12345", "É", "20240305", "118004070", "01", money("1"), " ", "X", "P0001AB",
+                         "03", "A", "1", {}};
+        QCOMPARE(BuildDetailLine(line, {}, TagRule{"\xc9", "\xc9"}).mid(60, 6), QStringLiteral("DR    "));
     }
 
     void receiptLine_data()
@@ -77,7 +207,7 @@ private slots:
         QFETCH(QString, expected);
         VoucherLine line{"00123", "12", "00456", "9", "20190105", "011234567", "00", money("1234567.5"), "1",
                          otherFields, "R0001AB", "07", "A", "3", QString()};
-        const QString built = BuildDetailLine(line, WriteReceiptLine);
+        const QString built = BuildDetailLine(line, {LineTail::Receipt});
         QCOMPARE(built.size(), 115);
         QCOMPARE(built.left(66), QStringLiteral("00123 12 00456 9 05/01/2019 011234567 00       1,234,567.50 CR 1  "));
         QCOMPARE(built.mid(66), expected);
