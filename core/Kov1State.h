@@ -48,7 +48,6 @@ struct Kov1State {
     bool KeyIsValid = false;
     bool ClearingFields = false;
     QStringList MonthNames;         // "All", "January".."December" once LoadLookupTables has run
-    QStringList WrappedLines;
     QString OperatorInitials;
 
     static inline const QString SystemLoginCode = QStringLiteral("000");

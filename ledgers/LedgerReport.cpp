@@ -7,7 +7,7 @@ LedgerReport::LedgerReport(const ReportSelection& selection, const ReportService
       layout_(std::make_unique<ReportPageLayout>(services.printer, services.dialogs, services.cursor,
                                                  services.state.ReportCompanyName,
                                                  services.clock)),
-      wrap_(services.printer)
+      wrap_(layout_->Measure())
 {
     if (services.progress)
         layout_->SetProgress(*services.progress);
@@ -61,9 +61,7 @@ int LedgerReport::formRunWidth(int count) const
 
 QStringList LedgerReport::wrapTitle(int width, const QString& title)
 {
-    int count = 0;
-    wrap_.WrapTextToWidth(width, count, title.trimmed());
-    return wrap_.WrappedLines().mid(1, count);
+    return wrap_.WrapTextToWidth(width, title.trimmed());
 }
 
 } // namespace talvern

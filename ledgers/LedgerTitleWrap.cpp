@@ -10,8 +10,7 @@ constexpr int SampleRun = 64;  // characters measured at once, so a width is kno
 
 void LedgerTitleWrap::checkFont()
 {
-    const QString font = printer_.fontName() + QLatin1Char('/') + QString::number(printer_.fontSize())
-                         + (printer_.fontBold() ? QLatin1String("/b") : QLatin1String("/"));
+    const QString font = measure_.fontKey();
     if (font != widthsFont_) {
         widths_.clear();
         widthsFont_ = font;
@@ -23,7 +22,7 @@ double LedgerTitleWrap::charWidth(QChar c)
     const auto found = widths_.constFind(c.unicode());
     if (found != widths_.constEnd())
         return *found;
-    const double width = printer_.textWidth(QString(SampleRun, c)) / double(SampleRun);
+    const double width = measure_.textWidth(QString(SampleRun, c)) / double(SampleRun);
     widths_.insert(c.unicode(), width);
     return width;
 }
@@ -42,7 +41,7 @@ qsizetype LedgerTitleWrap::firstOverflow(const QString& text, int width)
             break;
         }
     }
-    auto wider = [&](qsizetype i) { return printer_.textWidth(text.left(i)) > width; };
+    auto wider = [&](qsizetype i) { return measure_.textWidth(text.left(i)) > width; };
     if (at == 0) {
         if (n < 2 || !wider(n - 1))
             return 0;
@@ -59,28 +58,26 @@ qsizetype LedgerTitleWrap::firstOverflow(const QString& text, int width)
     return at;
 }
 
-void LedgerTitleWrap::WrapTextToWidth(int Width, int& Count, const QString& Text)
+QStringList LedgerTitleWrap::WrapTextToWidth(int Width, const QString& Text)
 {
-    wrappedLines_ = QStringList{QString()};
-    Count = 0;
+    QStringList lines;
     checkFont();
     QString text = Text;
     for (;;) {
         const qsizetype overflow = firstOverflow(text, Width);
-        ++Count;
         if (overflow == 0) {
-            wrappedLines_.append(text);
-            return;
+            lines.append(text);
+            return lines;
         }
         const qsizetype lastBlank = text.lastIndexOf(Blank, overflow - 1) + 1;  // 1-based, 0 for none
         if (lastBlank > 0) {
-            wrappedLines_.append(text.left(lastBlank - 1));
+            lines.append(text.left(lastBlank - 1));
             text = text.mid(lastBlank);
         } else if (overflow == 1) {
-            wrappedLines_.append(text.left(1));
+            lines.append(text.left(1));
             text = text.mid(1);
         } else {
-            wrappedLines_.append(text.left(overflow - 1) + QLatin1Char('-'));
+            lines.append(text.left(overflow - 1) + QLatin1Char('-'));
             text = text.mid(overflow - 1);
         }
     }

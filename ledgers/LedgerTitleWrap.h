@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/PrinterDevice.h"
+#include "report/TextMeasure.h"
 #include <QHash>
 #include <QStringList>
 
 namespace talvern {
 
 // The title wrap of the general ledger and the fund and budget report: a title broken into lines no
-// wider than Width (twips, measured with the printer's current font as the report left it).
+// wider than Width (twips, measured at the printer's current font as the report left it).
 //
 // A line ends where its text first gets wider than Width: at the last blank so far (the blank is
 // dropped, other blanks stay), else before the character that passed the width, followed by "-".
@@ -18,17 +18,12 @@ namespace talvern {
 // apart on purpose: at a width of 8 "X", "ABC DEFGH" is one line here and two lines there.
 class LedgerTitleWrap {
 public:
-    explicit LedgerTitleWrap(const PrinterDevice& printer) : printer_(printer) {}
+    explicit LedgerTitleWrap(TextMeasure measure) : measure_(measure) {}
 
-    // Both names of the old screen do the same. WrappedLines is emptied first; the lines are then at
-    // 1 to Count.
-    void WrapTextToWidth(int Width, int& Count, const QString& Text);
-    void WrapTextToPrinterWidth(int Width, int& Count, const QString& Text) { WrapTextToWidth(Width, Count, Text); }
-
-    // Index 0 is never used; lines 1 to the last call's Count.
-    const QStringList& WrappedLines() const { return wrappedLines_; }
-    // The last call's lines, the first at index 0.
-    QStringList lines() const { return wrappedLines_.mid(1); }
+    // Both names of the old screen do the same: they return WrappedLines, the first at index 0 (the
+    // count of lines is its size).
+    QStringList WrapTextToWidth(int Width, const QString& Text);
+    QStringList WrapTextToPrinterWidth(int Width, const QString& Text) { return WrapTextToWidth(Width, Text); }
 
 private:
     // 1-based position of the first prefix text.left(i), i < text.size(), wider than width; 0 when
@@ -38,8 +33,7 @@ private:
     void checkFont();
     double charWidth(QChar c);
 
-    const PrinterDevice& printer_;
-    QStringList wrappedLines_;
+    TextMeasure measure_;
     // Character widths of the font they were measured in, so a title costs one pass and a check.
     QHash<char16_t, double> widths_;
     QString widthsFont_;

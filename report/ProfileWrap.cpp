@@ -4,34 +4,21 @@
 namespace talvern {
 
 namespace {
-constexpr int WrappedLinesBound = 50;
 const QChar Blank = QLatin1Char(' ');
 const QChar CarriageReturn = QLatin1Char('\r');
 } // namespace
-
-void ProfileWrap::startLines()
-{
-    state_.WrappedLines = QStringList(WrappedLinesBound + 1, QString());
-}
-
-void ProfileWrap::storeLine(int index, const QString& line)
-{
-    while (state_.WrappedLines.size() <= index)
-        state_.WrappedLines.append(QString());
-    state_.WrappedLines[index] = line;
-}
 
 int ProfileWrap::firstOverflow(const QString& text, int limit, int width) const
 {
     // A longer prefix is never narrower than a shorter one, so the first prefix that overflows can be
     // found by halving instead of measuring every prefix in turn.
-    if (limit <= 0 || printer_.textWidth(text.left(limit)) <= width)
+    if (limit <= 0 || measure_.textWidth(text.left(limit)) <= width)
         return 0;
     int fits = 0;          // a prefix length known to fit
     int overflows = limit; // a prefix length known to overflow
     while (overflows - fits > 1) {
         const int mid = fits + (overflows - fits) / 2;
-        if (printer_.textWidth(text.left(mid)) > width)
+        if (measure_.textWidth(text.left(mid)) > width)
             overflows = mid;
         else
             fits = mid;
@@ -62,34 +49,33 @@ QString ProfileWrap::splitAtOverflow(const QString& text, int overflow, WordCut 
     return text.mid(overflow - 1);
 }
 
-void ProfileWrap::wrapByWidth(int width, int& count, QString text, WordCut cut, bool trimBreak)
+QStringList ProfileWrap::wrapByWidth(int width, QString text, WordCut cut, bool trimBreak) const
 {
+    QStringList lines;
     while (!text.isEmpty()) {
         const int overflow = firstOverflow(text, static_cast<int>(text.size()), width);
-        ++count;
         if (overflow == 0) {
-            storeLine(count, text);
-            return;
+            lines.append(text);
+            break;
         }
         QString line;
         text = splitAtOverflow(text, overflow, cut, trimBreak, line);
-        storeLine(count, line);
+        lines.append(line);
     }
+    return lines;
 }
 
-void ProfileWrap::WrapTextToWidth(int Width, int& Count, const QString& Text)
+QStringList ProfileWrap::WrapTextToWidth(int Width, const QString& Text) const
 {
-    startLines();
-    Count = 0;
-    wrapByWidth(Width, Count, Text, WordCut::Hyphen, false);
-    if (Count == 0)
-        Count = 1;
+    QStringList lines = wrapByWidth(Width, Text, WordCut::Hyphen, false);
+    if (lines.isEmpty())
+        lines.append(QString());
+    return lines;
 }
 
-void ProfileWrap::WrapLinesToPrinterWidth(int Width, int& Count, const QString& Text)
+QStringList ProfileWrap::WrapLinesToPrinterWidth(int Width, const QString& Text) const
 {
-    startLines();
-    Count = 0;
+    QStringList lines;
     QString text = Text;
     text.replace(QLatin1Char('\n'), Blank);
     text = trimBlanks(text);
@@ -97,7 +83,6 @@ void ProfileWrap::WrapLinesToPrinterWidth(int Width, int& Count, const QString& 
         const int carriageReturn = static_cast<int>(text.indexOf(CarriageReturn)) + 1;  // 1-based, 0 when none
         const int scanned = carriageReturn > 0 ? carriageReturn - 1 : static_cast<int>(text.size());
         const int overflow = firstOverflow(text, scanned, Width);
-        ++Count;
         QString line;
         if (overflow > 0) {
             text = splitAtOverflow(text, overflow, WordCut::Hyphen, false, line);
@@ -105,27 +90,26 @@ void ProfileWrap::WrapLinesToPrinterWidth(int Width, int& Count, const QString& 
             line = text.left(carriageReturn - 1);
             text = text.mid(carriageReturn);
         } else {
-            storeLine(Count, text);
+            lines.append(text);
             break;
         }
-        storeLine(Count, line);
+        lines.append(line);
         text = trimBlanks(text);
     }
-    if (Count == 0)
-        Count = 1;
+    if (lines.isEmpty())
+        lines.append(QString());
+    return lines;
 }
 
-void ProfileWrap::WrapTitleToPrinterWidth(int Width, int& Count, const QString& Text)
+QStringList ProfileWrap::WrapTitleToPrinterWidth(int Width, const QString& Text) const
 {
-    Count = 0;
-    wrapByWidth(Width, Count, Text, WordCut::Plain, true);
+    return wrapByWidth(Width, Text, WordCut::Plain, true);
 }
 
-QStringList ProfileWrap::nonBlankLines(int Count) const
+QStringList ProfileWrap::nonBlankLines(const QStringList& WrappedLines)
 {
     QStringList lines;
-    for (int k = 1; k <= Count; ++k) {
-        const QString& line = state_.WrappedLines.at(k);
+    for (const QString& line : WrappedLines) {
         if (!trimBlanks(line).isEmpty())
             lines.append(line);
     }

@@ -1,33 +1,32 @@
 #pragma once
-#include "core/Kov1State.h"
-#include "platform/PrinterDevice.h"
+#include "TextMeasure.h"
+#include <QStringList>
 
 namespace talvern {
 
 // The word wrap of the profile reports and their grid displays: each routine breaks a title into
-// lines no wider than Width (twips, measured with the printer's TextWidth at its current font) and
-// leaves them in WrappedLines(1 to Count). The ledger reports wrap titles by other rules of their own;
-// this family is named apart so the two never meet.
+// lines no wider than Width (twips, measured at the printer's current font) and returns them,
+// WrappedLines, the first at index 0 (the count of lines is its size). The ledger reports wrap titles
+// by other rules of their own; this family is named apart so the two never meet.
 //
 // Every routine ends for any width. When not even the first character of a line fits (a width
 // narrower than one character, zero included) that character makes a line of its own, so nothing is
-// lost or repeated. Lines beyond the bounds WrappedLines was made with are appended, never dropped.
+// lost or repeated, and a text needs as many lines as it needs.
 class ProfileWrap {
 public:
-    ProfileWrap(Kov1State& state, const PrinterDevice& printer) : state_(state), printer_(printer) {}
+    explicit ProfileWrap(TextMeasure measure) : measure_(measure) {}
 
-    // The general form (the grid displays). Count is at least 1: an empty text gives one empty line.
-    void WrapTextToWidth(int Width, int& Count, const QString& Text);
+    // The general form (the grid displays). At least one line: an empty text gives one empty line.
+    QStringList WrapTextToWidth(int Width, const QString& Text) const;
     // Supplier names and addresses: a carriage return ends a line, a line feed counts as a blank, and
-    // every remainder is trimmed of blanks. Count is at least 1.
-    void WrapLinesToPrinterWidth(int Width, int& Count, const QString& Text);
+    // every remainder is trimmed of blanks. At least one line.
+    QStringList WrapLinesToPrinterWidth(int Width, const QString& Text) const;
     // The charts report: breaks at the last blank, trims both sides of a break, and cuts a word longer
-    // than the width before the character that does not fit (no hyphen). WrappedLines is made by the
-    // caller; Count is 0 for an empty text.
-    void WrapTitleToPrinterWidth(int Width, int& Count, const QString& Text);
+    // than the width before the character that does not fit (no hyphen). No line for an empty text.
+    QStringList WrapTitleToPrinterWidth(int Width, const QString& Text) const;
 
-    // WrappedLines(1 to Count) less the lines that hold nothing but blanks: what the reports print.
-    QStringList nonBlankLines(int Count) const;
+    // The wrapped lines less those that hold nothing but blanks: what the reports print.
+    static QStringList nonBlankLines(const QStringList& WrappedLines);
 
 private:
     enum class WordCut { Hyphen, Plain };
@@ -38,12 +37,9 @@ private:
     // Returns the remainder; `line` receives the line.
     static QString splitAtOverflow(const QString& text, int overflow, WordCut cut, bool trimBreak, QString& line);
     // Lines of the text until none is left, each broken where the width is passed.
-    void wrapByWidth(int width, int& count, QString text, WordCut cut, bool trimBreak);
-    void startLines();
-    void storeLine(int index, const QString& line);
+    QStringList wrapByWidth(int width, QString text, WordCut cut, bool trimBreak) const;
 
-    Kov1State& state_;
-    const PrinterDevice& printer_;
+    TextMeasure measure_;
 };
 
 } // namespace talvern

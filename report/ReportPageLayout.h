@@ -1,6 +1,7 @@
 #pragma once
 #include "ReportColumns.h"
 #include "ReportHeading.h"
+#include "TextMeasure.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
@@ -229,6 +230,8 @@ public:
     int TextWidth(const QString& text) const { return printer_.textWidth(text); }
     int TextHeight(const QString& text) const { return printer_.textHeight(text); }
     int RunWidth(QChar character, int count) const { return TextWidth(QString(count, character)); }
+    // The same measure for a word wrap the report keeps (its titles), so the report never holds the printer.
+    TextMeasure Measure() const { return TextMeasure(printer_); }
     // Base x of each column: the first at LeftMargin, each next one past the previous width and a gap.
     QList<int> ColumnBaseX(const QList<int>& widths) const;
     // The report's Columns as the print set-up measured them: column c's x, its width, where its

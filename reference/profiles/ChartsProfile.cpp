@@ -13,8 +13,6 @@ const QString OldChartCode = QStringLiteral("OldChartCode");
 const QString NewChartCode = QStringLiteral("NewChartCode");
 const QString ChartTitle = QStringLiteral("ChartTitle");
 const QString OldChartTitle = QStringLiteral("CHARTS OF ACCOUNTS");
-// The charts report re-creates WrappedLines with the bounds 0 to 10 before every title.
-constexpr int TitleLinesBound = 10;
 
 QString codeCaption(ChartCodeOption option)
 {
@@ -122,13 +120,11 @@ bool ChartsProfile::PrintChartsOfAccounts(const ChartsReportOptions& options)
 
     selectCharts(ChartsRecordSource(options.Selection));
     LastRunPages = 0;
-    ProfileWrap wrap(s_.state, s_.printer);
+    const ProfileWrap wrap(report.frame().Measure());
     int serialNo = 0;
     for (; !Chart.EndOfSet(); Chart.MoveNext()) {
-        s_.state.WrappedLines = QStringList(TitleLinesBound + 1, QString());
-        int count = 0;
-        wrap.WrapTitleToPrinterWidth(report.TitleColumnWidth(), count, trimBlanks(Chart.FieldText(ChartTitle)));
-        const QStringList lines = wrap.nonBlankLines(count);
+        const QStringList lines = ProfileWrap::nonBlankLines(
+            wrap.WrapTitleToPrinterWidth(report.TitleColumnWidth(), trimBlanks(Chart.FieldText(ChartTitle))));
         for (qsizetype k = 0; k < lines.size(); ++k) {
             QString serial;
             QString code;

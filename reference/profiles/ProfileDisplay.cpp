@@ -15,7 +15,7 @@ void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, co
 {
     ReportPageLayout frame(s.printer, s.dialogs, s.cursor, s.state.ReportCompanyName, s.clock);
     frame.SetDisplay(grid, controls);
-    ProfileWrap wrap(s.state, s.printer);
+    const ProfileWrap wrap(frame.Measure());
     frame.DisplayCaption = display.Caption;
     frame.Columns = {ReportColumn{.Caption = {QStringLiteral("S/No")}, .GridWidths = {700}},
                      ReportColumn{.Caption = {display.CodeHeader}, .GridWidths = {display.CodeWidth}},
@@ -26,10 +26,9 @@ void FillProfileDisplay(const ProfileDisplay& display, db::TableAccess& rows, co
 
     int serial = 0;
     for (; !rows.EndOfSet(); rows.MoveNext()) {
-        int count = 0;
-        wrap.WrapTextToWidth(TitleWidth, count, trimBlanks(rows.FieldText(display.TitleField)));
+        const QStringList lines = wrap.WrapTextToWidth(TitleWidth, trimBlanks(rows.FieldText(display.TitleField)));
         QString cell;
-        for (const QString& line : wrap.nonBlankLines(count))
+        for (const QString& line : ProfileWrap::nonBlankLines(lines))
             cell += line + QStringLiteral("\r\n");
         ++serial;
         frame.AddReportGridRow({QString::number(serial), display.CodeText(rows), cell});

@@ -16,12 +16,10 @@ void SuppliersProfile::selectSuppliers()
     Supp.Open(s_.state.MainDbPath, QStringLiteral("Select * from Suppliers order by SupplierCode_S"));
 }
 
-QStringList SuppliersProfile::titleLines(int width, bool joined)
+QStringList SuppliersProfile::titleLines(const ProfileWrap& wrap, int width, bool joined)
 {
-    ProfileWrap wrap(s_.state, s_.printer);
-    int count = 0;
-    wrap.WrapLinesToPrinterWidth(width, count, trimBlanks(Supp.FieldText(SupplierTitle_S)));
-    QStringList lines = wrap.nonBlankLines(count);
+    QStringList lines =
+        ProfileWrap::nonBlankLines(wrap.WrapLinesToPrinterWidth(width, trimBlanks(Supp.FieldText(SupplierTitle_S))));
     if (!joined)
         return lines;
     for (QString& line : lines)
@@ -55,9 +53,10 @@ bool SuppliersProfile::PrintSuppliersCodes(const SuppliersReportOptions& options
         LastRunPages = report.frame().PageNo() - 1;
         return false;
     };
+    const ProfileWrap wrap(report.frame().Measure());
     int serialNo = 0;
     for (; !Supp.EndOfSet(); Supp.MoveNext()) {
-        QStringList lines = titleLines(report.TitleColumnWidth(), options.SuppressAddressBreak);
+        QStringList lines = titleLines(wrap, report.TitleColumnWidth(), options.SuppressAddressBreak);
         // A supplier is always listed: with no title, its serial and code stand alone.
         if (lines.isEmpty())
             lines << QString();

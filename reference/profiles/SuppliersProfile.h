@@ -7,6 +7,7 @@
 
 namespace talvern {
 
+class ProfileWrap;
 class ReportDisplayControls;
 
 struct SuppliersReportOptions {
@@ -33,7 +34,7 @@ public:
 private:
     void selectSuppliers();
     // The supplier's printed lines: its title wrapped to the column, or joined into one line.
-    QStringList titleLines(int width, bool joined);
+    QStringList titleLines(const ProfileWrap& wrap, int width, bool joined);
 
     TaskContext s_;
 };

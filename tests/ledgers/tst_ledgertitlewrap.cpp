@@ -1,6 +1,7 @@
 #include "ledgers/LedgerTitleWrap.h"
 #include "platform/FontState.h"
 #include "platform/testing/RecordingPrinter.h"
+#include "report/TextMeasure.h"
 #include "report/ProfileWrap.h"
 #include <QtTest>
 
@@ -58,48 +59,31 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        LedgerTitleWrap wrap(printer);
-        int count = -7;
-        wrap.WrapTextToPrinterWidth(xRun(5), count, text);
-        QCOMPARE(count, lines.size());
-        QCOMPARE(wrap.lines(), lines);
-        QCOMPARE(wrap.WrappedLines().value(0), QString());
+        LedgerTitleWrap wrap{TextMeasure(printer)};
+        QCOMPARE(wrap.WrapTextToPrinterWidth(xRun(5), text), lines);
     }
 
     void aShorterWrapLeavesNoLinesOfTheLongerOne()
     {
-        LedgerTitleWrap wrap(printer);
-        int count = 0;
-        wrap.WrapTextToWidth(xRun(5), count, QStringLiteral("ABCD EFGH IJKL"));
-        QCOMPARE(count, 3);
-        wrap.WrapTextToWidth(xRun(5), count, QStringLiteral("XY"));
-        QCOMPARE(count, 1);
-        QCOMPARE(wrap.WrappedLines(), (QStringList{QString(), "XY"}));
+        LedgerTitleWrap wrap{TextMeasure(printer)};
+        QCOMPARE(wrap.WrapTextToWidth(xRun(5), QStringLiteral("ABCD EFGH IJKL")).size(), 3);
+        QCOMPARE(wrap.WrapTextToWidth(xRun(5), QStringLiteral("XY")), QStringList{"XY"});
     }
 
     // The profile reports break "ABC DEFGH" into two lines at 8 "X"; the ledger keeps the last piece whole.
     void notTheProfileReportsWrap()
     {
-        Kov1State state;
-        ProfileWrap profile(state, printer);
-        int profileCount = 0;
-        profile.WrapTextToWidth(xRun(8), profileCount, QStringLiteral("ABC DEFGH"));
-        QCOMPARE(profileCount, 2);
+        const ProfileWrap profile{TextMeasure(printer)};
+        QCOMPARE(profile.WrapTextToWidth(xRun(8), QStringLiteral("ABC DEFGH")).size(), 2);
 
-        LedgerTitleWrap wrap(printer);
-        int count = 0;
-        wrap.WrapTextToWidth(xRun(8), count, QStringLiteral("ABC DEFGH"));
-        QCOMPARE(count, 1);
-        QCOMPARE(wrap.lines(), QStringList{"ABC DEFGH"});
+        LedgerTitleWrap wrap{TextMeasure(printer)};
+        QCOMPARE(wrap.WrapTextToWidth(xRun(8), QStringLiteral("ABC DEFGH")), QStringList{"ABC DEFGH"});
     }
 
     void zeroWidthTakesOneCharacterALine()
     {
-        LedgerTitleWrap wrap(printer);
-        int count = 0;
-        wrap.WrapTextToWidth(0, count, QStringLiteral("AB C"));
-        QCOMPARE(wrap.lines(), (QStringList{"A", "B", "", "C"}));
-        QCOMPARE(count, 4);
+        LedgerTitleWrap wrap{TextMeasure(printer)};
+        QCOMPARE(wrap.WrapTextToWidth(0, QStringLiteral("AB C")), (QStringList{"A", "B", "", "C"}));
     }
 
     void sixtyLineTitleIsKeptWhole()
@@ -107,11 +91,10 @@ private slots:
         QStringList words;
         for (int i = 0; i < 60; ++i)
             words << QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0'));
-        LedgerTitleWrap wrap(printer);
-        int count = 0;
-        wrap.WrapTextToWidth(xRun(5), count, words.join(QLatin1Char(' ')));
-        QCOMPARE(count, 60);
-        QCOMPARE(wrap.lines(), words);
+        LedgerTitleWrap wrap{TextMeasure(printer)};
+        const QStringList lines = wrap.WrapTextToWidth(xRun(5), words.join(QLatin1Char(' ')));
+        QCOMPARE(lines.size(), 60);
+        QCOMPARE(lines, words);
     }
 
     // The break is where the printer's own measure passes the width, not where a sum of character
@@ -119,14 +102,32 @@ private slots:
     void theDeviceMeasureDecides()
     {
         SpacedPrinter spaced;
-        LedgerTitleWrap wrap(spaced);
-        int count = 0;
+        LedgerTitleWrap wrap{TextMeasure(spaced)};
         // "ABCD" measures 450 and "ABCDE" 550: at 500 the fifth letter passes.
-        wrap.WrapTextToWidth(500, count, QStringLiteral("ABCDEFGH"));
-        QCOMPARE(wrap.lines(), (QStringList{"ABCD-", "EFGH"}));
+        QCOMPARE(wrap.WrapTextToWidth(500, QStringLiteral("ABCDEFGH")), (QStringList{"ABCD-", "EFGH"}));
         // "ABC" measures 350 where its letters add up to 300: at 330 the third letter passes.
-        wrap.WrapTextToWidth(330, count, QStringLiteral("ABCD"));
-        QCOMPARE(wrap.lines(), (QStringList{"AB-", "CD"}));
+        QCOMPARE(wrap.WrapTextToWidth(330, QStringLiteral("ABCD")), (QStringList{"AB-", "CD"}));
+    }
+
+    // The report changes the printer's size between wraps: a wrap kept by the report measures at the
+    // printer's current font, never at the one it was made with.
+    void wrapsAtThePrintersCurrentSize_data()
+    {
+        QTest::addColumn<double>("size");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("same size") << 10.0 << QStringList{"ABCDEFGH-", "IJ"};
+        QTest::newRow("twice the size") << 20.0 << QStringList{"ABCD-", "EFGH-", "IJ"};
+        QTest::newRow("half the size") << 5.0 << QStringList{"ABCDEFGHIJ"};
+    }
+    void wrapsAtThePrintersCurrentSize()
+    {
+        QFETCH(double, size);
+        QFETCH(QStringList, lines);
+        const int width = xRun(8);
+        LedgerTitleWrap wrap{TextMeasure(printer)};
+        QCOMPARE(wrap.WrapTextToWidth(width, QStringLiteral("ABCDEFGHIJ")), (QStringList{"ABCDEFGH-", "IJ"}));
+        printer.setFontSize(size);
+        QCOMPARE(wrap.WrapTextToWidth(width, QStringLiteral("ABCDEFGHIJ")), lines);
     }
 };
 

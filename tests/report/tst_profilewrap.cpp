@@ -1,5 +1,6 @@
 #include "report/ProfileWrap.h"
 #include "platform/testing/RecordingPrinter.h"
+#include "report/TextMeasure.h"
 #include <QtTest>
 
 using namespace talvern;
@@ -19,29 +20,22 @@ class TestProfileWrap : public QObject {
     }
     static int charsWide(int count) { return widthOf(QString(count, QLatin1Char('X'))); }
 
-    struct Result {
-        int count = -1;
-        QStringList lines;  // WrappedLines(1 to Count)
-        QStringList all;    // the whole of WrappedLines after the call
-    };
+    // WrappedLines as the routine returns them.
+    static QStringList wrapWith(const ProfileWrap& wrapper, Routine routine, int width, const QString& text)
+    {
+        switch (routine) {
+        case Text: return wrapper.WrapTextToWidth(width, text);
+        case Lines: return wrapper.WrapLinesToPrinterWidth(width, text);
+        case Title: return wrapper.WrapTitleToPrinterWidth(width, text);
+        }
+        return {};
+    }
 
-    static Result wrap(Routine routine, int width, const QString& text, QStringList before = {})
+    static QStringList wrap(Routine routine, int width, const QString& text)
     {
         RecordingPrinter printer;
         printer.setFontSize(10);
-        Kov1State state;
-        state.WrappedLines = std::move(before);
-        ProfileWrap wrapper(state, printer);
-        Result r;
-        switch (routine) {
-        case Text: wrapper.WrapTextToWidth(width, r.count, text); break;
-        case Lines: wrapper.WrapLinesToPrinterWidth(width, r.count, text); break;
-        case Title: wrapper.WrapTitleToPrinterWidth(width, r.count, text); break;
-        }
-        for (int i = 1; i <= r.count && i < state.WrappedLines.size(); ++i)
-            r.lines.append(state.WrappedLines[i]);
-        r.all = state.WrappedLines;
-        return r;
+        return wrapWith(ProfileWrap(TextMeasure(printer)), routine, width, text);
     }
 
 private slots:
@@ -102,9 +96,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        const Result r = wrap(static_cast<Routine>(routine), width, text, QStringList(11, QString()));
-        QCOMPARE(r.lines, lines);
-        QCOMPARE(r.count, routine == Title ? lines.size() : std::max<qsizetype>(1, lines.size()));
+        QCOMPARE(wrap(static_cast<Routine>(routine), width, text), lines);
     }
 
     // Whatever the width, every routine ends, no line is wider than the width unless a single
@@ -126,9 +118,9 @@ private slots:
                 for (Routine routine : {Text, Lines, Title}) {
                     if (routine == Title && text.contains(QLatin1Char('\r')))
                         continue;  // titles hold no line breaks
-                    const Result r = wrap(routine, width, text);
+                    const QStringList lines = wrap(routine, width, text);
                     QString joined;
-                    for (const QString& line : r.lines) {
+                    for (const QString& line : lines) {
                         QString body = line;
                         const bool hyphenated = routine != Title && body.size() > 1 && body.endsWith(QLatin1Char('-'));
                         if (hyphenated)
@@ -142,37 +134,39 @@ private slots:
                              qPrintable(QStringLiteral("routine %1, %2 characters: '%3' became '%4'")
                                             .arg(routine)
                                             .arg(chars)
-                                            .arg(text, r.lines.join(QLatin1Char('|')))));
+                                            .arg(text, lines.join(QLatin1Char('|')))));
                 }
             }
         }
     }
 
-    void generalFormsStartFromAnEmptyList()
+    // A report wraps every title with one wrapper: a short title after a long one has its own lines only.
+    void aShortTitleAfterALongOneHasOnlyItsLines()
     {
-        for (Routine routine : {Text, Lines}) {
-            const Result r = wrap(routine, charsWide(10), QStringLiteral("SHORT"), QStringList(60, QStringLiteral("OLD")));
-            QCOMPARE(r.all.size(), 51);
-            QCOMPARE(r.all[1], QStringLiteral("SHORT"));
-            QCOMPARE(r.all[2], QString());
-            QCOMPARE(r.all[50], QString());
+        RecordingPrinter printer;
+        printer.setFontSize(10);
+        const ProfileWrap wrapper{TextMeasure(printer)};
+        for (Routine routine : {Text, Lines, Title}) {
+            QCOMPARE(wrapWith(wrapper, routine, charsWide(10), QStringLiteral("AAAA BBBB CCCC")),
+                     (QStringList{"AAAA BBBB", "CCCC"}));
+            QCOMPARE(wrapWith(wrapper, routine, charsWide(10), QStringLiteral("SHORT")), QStringList{"SHORT"});
         }
     }
 
-    void linesBeyondTheBoundAreKept()
+    void longTitlesKeepEveryLine()
     {
         QString longText;
         for (int i = 0; i < 60; ++i)
             longText += QStringLiteral("W%1 ").arg(i, 2, 10, QLatin1Char('0'));
         longText = longText.trimmed();
-        const Result text = wrap(Text, charsWide(3), longText);
-        QCOMPARE(text.count, 60);
-        QCOMPARE(text.lines.last(), QStringLiteral("W59"));
+        const QStringList text = wrap(Text, charsWide(3), longText);
+        QCOMPARE(text.size(), 60);
+        QCOMPARE(text.last(), QStringLiteral("W59"));
 
-        const Result title = wrap(Title, charsWide(3), longText.left(15 * 4 - 1), QStringList(11, QString()));
-        QCOMPARE(title.count, 15);
-        QCOMPARE(title.lines.first(), QStringLiteral("W00"));
-        QCOMPARE(title.lines.last(), QStringLiteral("W14"));
+        const QStringList title = wrap(Title, charsWide(3), longText.left(15 * 4 - 1));
+        QCOMPARE(title.size(), 15);
+        QCOMPARE(title.first(), QStringLiteral("W00"));
+        QCOMPARE(title.last(), QStringLiteral("W14"));
     }
 };
 
