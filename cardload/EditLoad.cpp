@@ -138,6 +138,7 @@ void EditLoad::startRun(const EditRunChoices& choices)
         },
         [this](int, const std::string&) { layout_->NumberPagesAfresh(); });
     SummaryInProgress = false;
+    OperatorInitials.clear();
     HeadingInitials.clear();
     HeadingTitle.clear();
     CardBuffer.clear();
@@ -169,7 +170,7 @@ void EditLoad::runSteps(const EditRunChoices& choices, EditRunOutcome& outcome)
         for (const OperatorCardFiles::Operator& op : files.operators()) {
             OperatorIndex = op.OperatorIndex;
             CardFilePath = op.CardFilePath;
-            state_.OperatorInitials = op.OperatorInitials;
+            OperatorInitials = op.OperatorInitials;
             if (!QFileInfo(CardFilePath).isFile()) {
                 outcome.MissingOperators << op.Entry.trimmed();
                 continue;
@@ -306,7 +307,7 @@ bool EditLoad::processCard(const HeldCard& held, CardDataType type)
     if (!CheckBatchChange())
         return false;
     ++Batches->totals().BatchCardCount;
-    HeadingInitials = state_.OperatorInitials;
+    HeadingInitials = OperatorInitials;
     HeadingTitle = RunTitle;
     return AfterValidation();
 }
@@ -345,7 +346,7 @@ bool EditLoad::BatchSummary(const std::string& batch, const BatchTotals& t, bool
 bool EditLoad::AfterValidation()
 {
     if (Errors.valid()) {
-        if (loadRun_ && writer_->WriteValidCard(CardBuffer, DataType, currentLocNo(), state_.OperatorInitials))
+        if (loadRun_ && writer_->WriteValidCard(CardBuffer, DataType, currentLocNo(), OperatorInitials))
             ++storedCards_;
         BatchTotals& totals = Batches->totals();
         totals.BatchTotal += EditRunLines::SignedBatchAmount(CardBuffer, DataType);
@@ -423,7 +424,7 @@ bool EditLoad::startPageBatchMatches() const
 
 void EditLoad::PrintEditRunHeading(ReportPageLayout& l)
 {
-    const QString initials = SummaryInProgress ? HeadingInitials : state_.OperatorInitials;
+    const QString initials = SummaryInProgress ? HeadingInitials : OperatorInitials;
     l.Heading.CentreLabel = QStringLiteral("Zovuderu Daroda (") + initials + QLatin1Char(')');
     l.Heading.Title = SummaryInProgress ? HeadingTitle : RunTitle;
     l.PrintStandardHeading();

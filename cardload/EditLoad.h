@@ -138,6 +138,7 @@ private:
     bool outputEnded_ = false;
     int OperatorIndex = 0;
     QString CardFilePath;
+    QString OperatorInitials;  // the operator whose cards are read: the heading's and each stored card's
     CardDataType DataType = CardDataType::Receipt;
     QString RunTitle;
     VoucherCard CardBuffer;

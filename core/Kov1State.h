@@ -48,7 +48,6 @@ struct Kov1State {
     bool KeyIsValid = false;
     bool ClearingFields = false;
     QStringList MonthNames;         // "All", "January".."December" once LoadLookupTables has run
-    QString OperatorInitials;
 
     static inline const QString SystemLoginCode = QStringLiteral("000");
     bool isSystemLogin() const { return CurrentUserCode == SystemLoginCode; }

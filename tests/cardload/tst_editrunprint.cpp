@@ -149,7 +149,6 @@ private slots:
         QCOMPARE(f.printer.newPageCalls(), 8);
         QCOMPARE(f.printer.jobName(), QStringLiteral("(RKOV 03)"));
         QVERIFY(!f.cursor.isBusy());
-        QCOMPARE(f.state.OperatorInitials, QStringLiteral("CD"));
         // Print mode leaves the selection in view, Check2 included.
         for (const char* name : {"Command2", "Command3", "Text1", "Text2", "Text3", "Check1", "Check2"})
             QVERIFY2(f.control<QWidget>(name)->isVisibleTo(f.form.get()), name);
