@@ -8,6 +8,7 @@
 #include "core/ProcessPeriod.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/KovDataMonth.h"
 #include "core/db/MultiRowInsert.h"
 #include "core/db/Schema.h"
 #include "core/db/Statement.h"
@@ -148,9 +149,14 @@ QString ClearLoadedMonthQuery(const QString& kovData, int dataTypes)
     QStringList marks;
     for (int i = 0; i < dataTypes; ++i)
         marks << QStringLiteral("?");
-    return QStringLiteral("DELETE FROM %1 WHERE SuppNo = ? AND ProcessDate / 100 = ? AND ProcessDate BETWEEN ? AND ?"
-                          " AND DateProcessed = 0 AND DataType IN (%2)")
-        .arg(kovData, marks.join(QStringLiteral(", ")));
+    return QStringLiteral("DELETE FROM %1 WHERE %2 AND DateProcessed = 0 AND DataType IN (%3)")
+        .arg(kovData, db::KovDataMonth::monthCondition(), marks.join(QStringLiteral(", ")));
+}
+
+QString StoredCardsCountQuery(const QString& kovData)
+{
+    return QStringLiteral("SELECT DataEntry, DataType, count(*) FROM %1 WHERE %2 GROUP BY DataEntry, DataType")
+        .arg(kovData, db::KovDataMonth::monthCondition());
 }
 
 struct KovDataWriter::Run {
@@ -271,7 +277,8 @@ bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
 
     if (choices.InitialiseMonth) {
         // One deletion per file for all the selected data types; the invalid type's entry selects no rows.
-        std::vector<db::Value> parameters = {month.runText(), month.yyyymm(), month.firstDay(), month.lastDay()};
+        std::vector<db::Value> parameters = db::KovDataMonth::monthValues(month.runText(), month.yyyymm());
+        const std::size_t monthParameters = parameters.size();
         for (int index : choices.SelectedDataTypes) {
             if (index < 0 || index >= int(std::size(AllCardDataTypes)))
                 continue;
@@ -279,7 +286,7 @@ bool KovDataWriter::InitLoadRun(const EditRunChoices& choices)
             if (!letter.empty())
                 parameters.push_back(latin1Text(letter));
         }
-        const int dataTypes = static_cast<int>(parameters.size()) - 4;
+        const int dataTypes = static_cast<int>(parameters.size() - monthParameters);
         if (dataTypes > 0) {
             for (const QString& schema : {QStringLiteral("main"), run->mergedSchema})
                 run->connection->execute(
@@ -310,11 +317,8 @@ void KovDataWriter::askAboutStoredCards(const EditRunChoices& choices, const Pro
 {
     // Each operator's rows of each data type in the run's month, counted in one pass over the month.
     std::map<std::pair<QString, QString>, qint64> stored;
-    const auto counts = run_->connection->prepare(
-        QStringLiteral("SELECT DataEntry, DataType, count(*) FROM %1 WHERE SuppNo = ? AND ProcessDate / 100 = ?"
-                       " AND ProcessDate BETWEEN ? AND ? GROUP BY DataEntry, DataType")
-            .arg(kovDataTable(QStringLiteral("main"))));
-    counts->bindAll({month.runText(), month.yyyymm(), month.firstDay(), month.lastDay()});
+    const auto counts = run_->connection->prepare(StoredCardsCountQuery(kovDataTable(QStringLiteral("main"))));
+    counts->bindAll(db::KovDataMonth::monthValues(month.runText(), month.yyyymm()));
     while (counts->step())
         stored[{counts->columnText(0), counts->columnText(1)}] = counts->columnInt64(2);
     if (stored.empty())

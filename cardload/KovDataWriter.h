@@ -56,8 +56,11 @@ private:
 };
 
 // The clearing of the run's loaded (unprocessed) rows of the month in the given KovData table
-// (schema-qualified) for some data types: run, month (yyyymm), first and last date key of the
-// month, then the letters of the dataTypes types.
+// (schema-qualified) for some data types: the month's values (db::KovDataMonth::monthValues), then
+// the letters of the dataTypes types.
 QString ClearLoadedMonthQuery(const QString& kovData, int dataTypes);
+// Each operator's rows of each data type in the run's month of the given KovData table, for the
+// month's values (db::KovDataMonth::monthValues).
+QString StoredCardsCountQuery(const QString& kovData);
 
 } // namespace talvern

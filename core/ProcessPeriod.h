@@ -26,10 +26,6 @@ struct ProcessPeriod {
     // The year, the two-digit month and the run digit one after the other: 2014051 for the first
     // run of May 2014. Trial balance rows are keyed on it.
     std::int64_t key() const { return yyyymm() * 10 + run; }
-    // The first and last ProcessDate of the month's vouchers: every month ends at "31", which takes
-    // in all of its days.
-    std::int64_t firstDay() const { return yyyymm() * 100 + 1; }
-    std::int64_t lastDay() const { return yyyymm() * 100 + 31; }
     // The run as KovData's SuppNo holds it.
     QString runText() const { return QString::number(run); }
     // The period this one follows: for a first run the month before (December of the year before

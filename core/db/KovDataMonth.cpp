@@ -16,12 +16,21 @@ QString KovDataMonth::extentSql(const QString& kovData)
         .arg(kovData);
 }
 
+QString KovDataMonth::monthCondition()
+{
+    return QStringLiteral("SuppNo = ? AND ProcessDate / 100 = ? AND ProcessDate BETWEEN ? AND ?");
+}
+
+std::vector<Value> KovDataMonth::monthValues(const QString& suppNo, std::int64_t yyyymm)
+{
+    return {suppNo, yyyymm, yyyymm * 100 + 1, yyyymm * 100 + 31};
+}
+
 QString KovDataMonth::tableOrderSql(const QString& kovData, const QString& columns)
 {
     // The month is also selected by its dates, which are what the rows hold.
-    return QStringLiteral("SELECT %1 FROM %2 NOT INDEXED WHERE rowid BETWEEN ? AND ?"
-                          " AND SuppNo = ? AND ProcessDate / 100 = ? AND ProcessDate BETWEEN ? AND ?")
-        .arg(columns, kovData);
+    return QStringLiteral("SELECT %1 FROM %2 NOT INDEXED WHERE rowid BETWEEN ? AND ? AND %3")
+        .arg(columns, kovData, monthCondition());
 }
 
 namespace {
@@ -34,15 +43,13 @@ struct Extent {
 // the rows they would take over.
 constexpr std::int64_t RowidsPerPart = 100000;
 
-// Every month ends at day 31, which takes in all of its days.
 void bindMonth(Statement& rows, std::int64_t first, std::int64_t last, const QString& suppNo, std::int64_t yyyymm)
 {
     rows.bind(1, first);
     rows.bind(2, last);
-    rows.bind(3, suppNo);
-    rows.bind(4, yyyymm);
-    rows.bind(5, yyyymm * 100 + 1);
-    rows.bind(6, yyyymm * 100 + 31);
+    int index = 3;
+    for (const Value& value : KovDataMonth::monthValues(suppNo, yyyymm))
+        rows.bind(index++, value);
 }
 
 Extent extentOf(Connection& connection, const QString& kovData, const QString& suppNo, std::int64_t yyyymm)

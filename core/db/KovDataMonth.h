@@ -1,8 +1,10 @@
 #pragma once
+#include "Value.h"
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace talvern::db {
 
@@ -35,6 +37,12 @@ public:
     using PartReader = std::function<void(int part, Statement& rows)>;
     static void readInParts(Connection& connection, const QString& kovData, const QString& path, const QString& columns,
                             const QString& suppNo, std::int64_t yyyymm, int parts, const PartReader& readPart);
+
+    // The month's condition as a read, a clearing or a count of the month puts it, and its four values in
+    // order: the run, the month, and the month's first and last ProcessDate. Every month ends at day 31,
+    // which takes in all of its days.
+    static QString monthCondition();
+    static std::vector<Value> monthValues(const QString& suppNo, std::int64_t yyyymm);
 
     // The statements: the month's first and last rowid through the index (run, month); its rows in
     // table order (first and last rowid, run, month, first and last date).

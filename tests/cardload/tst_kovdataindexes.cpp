@@ -1,5 +1,5 @@
-// Every query that reads or clears a month of KovData must find the month through the run-and-month
-// index: without it each would read the whole year. None may sort: the readers sum in memory, and
+// Every query that reads, counts or clears a month of KovData must find the month through the run-and-month
+// index: without it each would read the whole year. No reader may sort: the readers sum in memory, and
 // the month's entries run in load order, so a read walks the table in the order it is stored,
 // between the month's first and last row as the index gives them.
 // The plans are asked of freshly created year files and of a file brought from the first layout,
@@ -59,6 +59,8 @@ private slots:
                                                            << "SEARCH main.KovData USING INTEGER PRIMARY KEY (rowid>? AND rowid<?)";
         QTest::newRow("load run's clearing of one type") << ClearLoadedMonthQuery(kovData, 1) << throughIndex;
         QTest::newRow("load run's clearing of five types") << ClearLoadedMonthQuery(kovData, 5) << throughIndex;
+        QTest::newRow("load run's count of the month's stored cards")
+            << StoredCardsCountQuery(kovData) << throughIndex + "\nUSE TEMP B-TREE FOR GROUP BY";
     }
     void monthReadsAndClearingUseTheRunMonthIndex()
     {
