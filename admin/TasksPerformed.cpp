@@ -1,6 +1,7 @@
 #include "TasksPerformed.h"
 #include "core/Kov1.h"
 #include "core/db/Connection.h"
+#include "core/db/HashMap.h"
 #include "core/db/Schema.h"
 #include "core/db/Statement.h"
 #include "core/db/Transaction.h"
@@ -8,7 +9,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <string>
-#include <absl/container/flat_hash_map.h>
 
 namespace talvern {
 
@@ -118,7 +118,7 @@ bool TasksPerformed::run(const QString& mainDbPath, const Selection& selection, 
     db::Transaction reading(connection, db::Transaction::Mode::ReadRun);
 
     // By the code's bytes: a row's code is looked up without being made a QString first.
-    absl::flat_hash_map<std::string, QString> titles;
+    db::HashMap<std::string, QString> titles;
     {
         auto tasks = connection.prepare(QStringLiteral("SELECT TaskCode_Tc, TaskTitle_Tc FROM %1.Tasks").arg(schema));
         while (tasks->step()) {
@@ -131,7 +131,7 @@ bool TasksPerformed::run(const QString& mainDbPath, const Selection& selection, 
     auto audit = connection.prepare(auditRowsSql(schema));
     const QString joint = QStringLiteral(" - ");
     // Many rows share their pair of dates: each pair is written once, and a row takes a shared copy.
-    absl::flat_hash_map<std::pair<std::int64_t, std::int64_t>, QString> dateTexts;
+    db::HashMap<std::pair<std::int64_t, std::int64_t>, QString> dateTexts;
     auto datesText = [&](std::int64_t start, std::int64_t finish) -> QString {
         const std::pair key{start, finish};
         auto it = dateTexts.find(key);

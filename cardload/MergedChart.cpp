@@ -1,7 +1,7 @@
 #include "MergedChart.h"
 #include "CardText.h"
 #include "Latin1Text.h"
-#include <absl/container/flat_hash_map.h>
+#include "core/db/HashMap.h"
 
 namespace talvern {
 
@@ -17,10 +17,10 @@ constexpr std::array<MergedChart::Pair, 24> Pairs = {{
 
 // Old code in upper case -> merged code in upper case; built in table order so that a later
 // pair replaces an earlier one, as the table is read.
-const absl::flat_hash_map<std::string, std::string>& mergedCodes()
+const db::HashMap<std::string, std::string>& mergedCodes()
 {
-    static const absl::flat_hash_map<std::string, std::string> map = [] {
-        absl::flat_hash_map<std::string, std::string> m;
+    static const db::HashMap<std::string, std::string> map = [] {
+        db::HashMap<std::string, std::string> m;
         for (const MergedChart::Pair& p : Pairs)
             m[CardText::upperCased(p.oldCode)] = CardText::upperCased(p.mergedCode);
         return m;

@@ -1,8 +1,8 @@
 #include "OperatorCardFiles.h"
 #include "core/Kov1.h"
+#include "core/db/HashMap.h"
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 namespace talvern {
 
@@ -62,7 +62,7 @@ QString fileIdentity(const QString& path)
 OperatorCardFiles::OperatorCardFiles(const Kov1State& state, const QStringList& list1, const QList<int>& selected)
 {
     QList<Operator> named;
-    QHash<QString, QList<int>> byFile;  // file identity -> positions in `named`
+    db::HashMap<QString, QList<int>> byFile;  // file identity -> positions in `named`
     for (int index : selected) {
         Operator op;
         op.OperatorIndex = index;
@@ -79,7 +79,7 @@ OperatorCardFiles::OperatorCardFiles(const Kov1State& state, const QStringList& 
     }
     QList<bool> shared(named.size(), false);
     for (int i = 0; i < named.size(); ++i) {
-        const QList<int>& sameFile = byFile.value(fileIdentity(named[i].CardFilePath));
+        const QList<int>& sameFile = byFile.at(fileIdentity(named[i].CardFilePath));
         if (sameFile.size() < 2 || sameFile.front() != i)
             continue;
         QStringList names;

@@ -2,10 +2,10 @@
 #include "core/NumericText.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/HashMap.h"
 #include "core/db/KovDataMonth.h"
 #include "core/db/Schema.h"
 #include "core/db/Statement.h"
-#include <absl/container/flat_hash_map.h>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -75,7 +75,7 @@ BatchCounts CountLoadedBatches(const QString& dataDbPath, const ProcessPeriod& p
         db::KovDataMonth::read(*target.connection, kovData, BatchCountColumns, period.runText(), period.yyyymm());
     ResetOnExit scope{*statement};
 
-    absl::flat_hash_map<std::string, BatchText> byText;
+    db::HashMap<std::string, BatchText> byText;
     while (statement->step()) {
         const std::string_view text = statement->columnBytes(0).value_or(std::string_view());
         auto found = byText.find(absl::string_view(text.data(), text.size()));

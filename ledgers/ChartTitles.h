@@ -1,5 +1,5 @@
 #pragma once
-#include <QHash>
+#include "core/db/HashMap.h"
 #include <QString>
 #include <optional>
 
@@ -17,7 +17,7 @@ public:
     std::optional<QString> find(const QString& code) const;
 
 private:
-    QHash<QString, QString> titles_;
+    db::HashMap<QString, QString> titles_;
 };
 
 } // namespace talvern

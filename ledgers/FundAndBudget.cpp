@@ -1,13 +1,13 @@
 #include "FundAndBudget.h"
 #include "LedgerReport.h"
 #include "core/db/Connection.h"
+#include "core/db/HashMap.h"
 #include "core/db/Statement.h"
 #include "report/DetailLine.h"
 #include "report/ReportDisplayControls.h"
 #include "report/TransactionListing.h"
 #include "trialbalance/AmountText.h"
 #include "trialbalance/Period.h"
-#include <QHash>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -136,7 +136,7 @@ private:
     QList<BlockLine> block_;  // one line per title line
     std::string line_;        // the voucher line being written
     QByteArray gridText_;     // and its grid row
-    QHash<QString, QString> classTitles_;  // each object class's title line, looked up once
+    db::HashMap<QString, QString> classTitles_;  // each object class's title line, looked up once
 };
 
 BodyEnd FundAndBudget::body()
@@ -332,12 +332,14 @@ bool FundAndBudget::outputVoucherLine(std::uint32_t row, const TagRule& tag, QSt
 
 bool FundAndBudget::printObjectClassTitle(const QString& objectClass)
 {
-    auto cached = classTitles_.constFind(objectClass);
-    if (cached == classTitles_.constEnd())
-        cached = classTitles_.insert(objectClass, objectClass + QStringLiteral(" - ")
-                                                      + titles_->find(QStringLiteral("  .  ") + objectClass)
-                                                            .value_or(QString()));
-    const QString& text = *cached;
+    auto cached = classTitles_.find(objectClass);
+    if (cached == classTitles_.end())
+        cached = classTitles_
+                     .try_emplace(objectClass, objectClass + QStringLiteral(" - ")
+                                                   + titles_->find(QStringLiteral("  .  ") + objectClass)
+                                                         .value_or(QString()))
+                     .first;
+    const QString& text = cached->second;
     ReportPageLayout& l = *layout_;
     if (!l.HeadingWhenDue())
         return false;

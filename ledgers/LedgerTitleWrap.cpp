@@ -19,11 +19,11 @@ void LedgerTitleWrap::checkFont()
 
 double LedgerTitleWrap::charWidth(QChar c)
 {
-    const auto found = widths_.constFind(c.unicode());
-    if (found != widths_.constEnd())
-        return *found;
+    const auto found = widths_.find(c.unicode());
+    if (found != widths_.end())
+        return found->second;
     const double width = measure_.textWidth(QString(SampleRun, c)) / double(SampleRun);
-    widths_.insert(c.unicode(), width);
+    widths_.insert_or_assign(c.unicode(), width);
     return width;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "core/db/HashMap.h"
 #include "report/TextMeasure.h"
-#include <QHash>
 #include <QStringList>
 
 namespace talvern {
@@ -35,7 +35,7 @@ private:
 
     TextMeasure measure_;
     // Character widths of the font they were measured in, so a title costs one pass and a check.
-    QHash<char16_t, double> widths_;
+    db::HashMap<char16_t, double> widths_;
     QString widthsFont_;
 };
 

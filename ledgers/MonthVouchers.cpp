@@ -1,6 +1,7 @@
 #include "MonthVouchers.h"
 #include "core/ProcessPeriod.h"
 #include "core/db/Connection.h"
+#include "core/db/HashMap.h"
 #include "core/db/KovDataMonth.h"
 #include "core/db/NoCase.h"
 #include "core/db/PackedRows.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <absl/container/flat_hash_map.h>
 
 namespace talvern {
 
@@ -62,7 +62,7 @@ std::uint64_t shortKeyOf(QByteArrayView objClass, QByteArrayView voucherNo)
 }
 
 // Folded code -> the part's rows with it, in load order.
-using RowIndex = absl::flat_hash_map<std::string, std::vector<std::uint32_t>>;
+using RowIndex = db::HashMap<std::string, std::vector<std::uint32_t>>;
 
 void addRow(RowIndex& index, const std::string& key, std::uint32_t row)
 {

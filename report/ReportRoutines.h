@@ -2,13 +2,13 @@
 #include "ReportCatalogue.h"
 #include "ReportSelection.h"
 #include "core/Kov1State.h"
+#include "core/db/HashMap.h"
 #include "platform/Clock.h"
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
 #include "platform/GridModel.h"
 #include "platform/PrinterDevice.h"
 #include "platform/Progress.h"
-#include <QHash>
 #include <functional>
 #include <optional>
 
@@ -67,16 +67,16 @@ using ReportRoutineFn = std::function<ReportOutcome(const ReportSelection&, cons
 // library needs none of the report libraries.
 class ReportRoutines {
 public:
-    void add(ReportRoutine routine, ReportRoutineFn run) { routines_.insert(int(routine), std::move(run)); }
+    void add(ReportRoutine routine, ReportRoutineFn run) { routines_.insert_or_assign(int(routine), std::move(run)); }
     // nullptr for a routine nobody added.
     const ReportRoutineFn* find(ReportRoutine routine) const
     {
-        const auto it = routines_.constFind(int(routine));
-        return it == routines_.constEnd() ? nullptr : &it.value();
+        const auto it = routines_.find(int(routine));
+        return it == routines_.end() ? nullptr : &it->second;
     }
 
 private:
-    QHash<int, ReportRoutineFn> routines_;
+    db::HashMap<int, ReportRoutineFn> routines_;
 };
 
 // What "&OK" says for a catalogue row whose routine nobody added to the table: the program opening

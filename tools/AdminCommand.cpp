@@ -6,11 +6,11 @@
 #include "core/db/DatabaseFiles.h"
 #include "core/db/Connection.h"
 #include "core/db/DbError.h"
+#include "core/db/HashMap.h"
 #include "core/db/LayoutUpgrade.h"
 #include "platform/Clock.h"
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QTextStream>
 #include <limits>
 #include <optional>
@@ -42,7 +42,7 @@ public:
 // Positional words and "--name value" options, each option allowed by the command.
 struct CommandLine {
     QStringList words;
-    QHash<QString, QString> options;
+    db::HashMap<QString, QString> options;  // a repeated option keeps its last value
 
     CommandLine(const QStringList& arguments, const QStringList& allowed)
     {
@@ -57,7 +57,7 @@ struct CommandLine {
                 throw UsageError(QStringLiteral("unknown option %1").arg(a));
             if (i + 1 >= arguments.size())
                 throw UsageError(QStringLiteral("%1 needs a value").arg(a));
-            options.insert(name, arguments[++i]);
+            options.insert_or_assign(name, arguments[++i]);
         }
     }
     void expectWords(qsizetype n) const
@@ -70,7 +70,7 @@ struct CommandLine {
         if (!options.contains(name))
             return std::nullopt;
         bool ok = false;
-        const qint64 n = options.value(name).toLongLong(&ok);
+        const qint64 n = db::valueOr(options, name).toLongLong(&ok);
         if (!ok || n < low || n > high)
             throw UsageError(QStringLiteral("--%1 must be a whole number from %2 to %3").arg(name).arg(low).arg(high));
         return n;
@@ -90,14 +90,14 @@ TargetKind kindOf(const CommandLine& line, const QString& destination)
 {
     if (!line.options.contains(QStringLiteral("kind")))
         return targetKindFromName(destination);
-    static const QHash<QString, TargetKind> kinds = {{"main", TargetKind::Main},
-                                                     {"transactions", TargetKind::Transactions},
-                                                     {"help", TargetKind::Help},
-                                                     {"plain", TargetKind::Plain}};
-    const QString kind = line.options.value(QStringLiteral("kind"));
-    if (!kinds.contains(kind))
+    static const db::HashMap<QString, TargetKind> kinds = {{"main", TargetKind::Main},
+                                                           {"transactions", TargetKind::Transactions},
+                                                           {"help", TargetKind::Help},
+                                                           {"plain", TargetKind::Plain}};
+    const auto kind = kinds.find(db::valueOr(line.options, QStringLiteral("kind")));
+    if (kind == kinds.end())
         throw UsageError(QStringLiteral("--kind must be main, transactions, help or plain"));
-    return kinds.value(kind);
+    return kind->second;
 }
 
 // Opening a file brings it to the current layout; the steps are reported as they run.
@@ -141,7 +141,7 @@ int run(const QStringList& arguments, QTextStream& out, const SystemCode::Ask& a
         const CommandLine line(arguments, codeOption);
         line.expectWords(3);
         const int year = yearOf(line.words[2]);
-        const SystemCode code(line.options.value(QStringLiteral("system-code")), ask);
+        const SystemCode code(db::valueOr(line.options, QStringLiteral("system-code")), ask);
         const QString dir = line.words[1];
         const QString systemCode = code.obtain(db::DatabaseFiles::mainDbPath(dir, year));
         for (const QString& file : createYearFiles(dir, year, systemCode, NewSystemVariables()))
@@ -152,7 +152,7 @@ int run(const QStringList& arguments, QTextStream& out, const SystemCode::Ask& a
         const CommandLine line(arguments, {"system-code", "memory-limit", "time-limit"});
         line.expectWords(4);
         const int year = yearOf(line.words[3]);
-        MdbConversion conversion(out, SystemCode(line.options.value(QStringLiteral("system-code")), ask));
+        MdbConversion conversion(out, SystemCode(db::valueOr(line.options, QStringLiteral("system-code")), ask));
         conversion.setReadingLimits(limitsOf(line));
         conversion.convertYear(line.words[1], line.words[2], year);
         return 0;
@@ -160,7 +160,7 @@ int run(const QStringList& arguments, QTextStream& out, const SystemCode::Ask& a
     if (command == QLatin1String("convert-file")) {
         const CommandLine line(arguments, {"system-code", "kind", "memory-limit", "time-limit"});
         line.expectWords(3);
-        MdbConversion conversion(out, SystemCode(line.options.value(QStringLiteral("system-code")), ask));
+        MdbConversion conversion(out, SystemCode(db::valueOr(line.options, QStringLiteral("system-code")), ask));
         conversion.setReadingLimits(limitsOf(line));
         conversion.convertFile(line.words[1], line.words[2], kindOf(line, line.words[2]));
         return 0;

@@ -4,7 +4,7 @@
 #include "cardload/MergedChart.h"
 #include "cardload/OperatorCardFiles.h"
 #include "cardload/StockAccountTable.h"
-#include <QHash>
+#include "core/db/HashMap.h"
 #include <QSet>
 #include <algorithm>
 
@@ -138,7 +138,7 @@ void addFixedAccounts(std::vector<DemoAccount>& out)
                            QStringLiteral("BANK 02 - ") + QLatin1String(b.name) + QStringLiteral(" (CURRENT ACCOUNT)"),
                            QStringLiteral("BANK"), Kind::Bank});
     }
-    static const QHash<QString, QString> stores = {
+    static const db::HashMap<QString, QString> stores = {
         {"3068", "STATIONERY"},         {"3080", "CLEANING MATERIALS"}, {"3067", "LABORATORY CHEMICALS"},
         {"3057", "ELECTRICAL SPARES"},  {"3070", "PLUMBING MATERIALS"}, {"3066", "PLUMBING MATERIALS"},
         {"3022", "MOTOR SPARES"},       {"3021", "FUEL AND LUBRICANTS"}, {"3058", "BUILDING MATERIALS"},
@@ -152,7 +152,7 @@ void addFixedAccounts(std::vector<DemoAccount>& out)
         const bool clearing = code.startsWith(QLatin1String("01642"));
         out.push_back({QStringLiteral("01.") + code.right(4), code,
                        (clearing ? QStringLiteral("STORES CLEARING - ") : QStringLiteral("STORES INVENTORY - "))
-                           + stores.value(code.right(4), QStringLiteral("GENERAL STORES")),
+                           + db::valueOr(stores, code.right(4), QStringLiteral("GENERAL STORES")),
                        QStringLiteral("STK"), Kind::Stock});
     }
     for (const auto& pair : MergedChart::pairs()) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/db/Currency.h"
-#include <absl/container/flat_hash_map.h>
+#include "core/db/HashMap.h"
 #include <array>
 #include <optional>
 #include <string>
@@ -37,7 +37,7 @@ public:
 private:
     static RawKey decode(std::string_view packed);
 
-    absl::flat_hash_map<std::string, Currency> totals_;
+    db::HashMap<std::string, Currency> totals_;
     std::string packed_;  // the key being looked up, reused from row to row
 };
 

@@ -1,5 +1,6 @@
 #include "Connection.h"
 #include "DbError.h"
+#include "HashMap.h"
 #include "LayoutUpgrade.h"
 #include "LockWait.h"
 #include "Schema.h"
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <sqlite3.h>
 
 namespace talvern::db {
@@ -20,8 +20,8 @@ struct Attachment {
 };
 
 struct Registry {
-    QHash<QString, std::weak_ptr<Connection>> mains;  // canonical path -> its own connection
-    QHash<QString, Attachment> attachments;           // canonical path -> the connection it is attached to
+    HashMap<QString, std::weak_ptr<Connection>> mains;  // canonical path -> its own connection
+    HashMap<QString, Attachment> attachments;           // canonical path -> the connection it is attached to
     std::uint64_t generation = 0;
 };
 
@@ -79,7 +79,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path)
     Registry& r = registry();
     const QString key = canonical(path);
     if (!key.isEmpty()) {
-        if (auto existing = r.mains.value(key).lock())
+        if (auto existing = valueOr(r.mains, key).lock())
             return existing;
     }
     sqlite3* db = openHandle(path);
@@ -92,7 +92,7 @@ std::shared_ptr<Connection> Connection::open(const QString& path)
     }
     c->configure(QStringLiteral("main"));
     c->upgraded_ = LayoutUpgrade::bringUpToDate(*c, QStringLiteral("main"));
-    r.mains.insert(c->path(), c);
+    r.mains.insert_or_assign(c->path(), c);
     return c;
 }
 
@@ -116,10 +116,10 @@ Connection::Target Connection::resolve(const QString& path)
     Registry& r = registry();
     const QString key = canonical(path);
     if (!key.isEmpty()) {
-        const auto it = r.attachments.constFind(key);
-        if (it != r.attachments.constEnd()) {
-            if (auto owner = it->connection.lock())
-                return {owner, it->alias};
+        const auto it = r.attachments.find(key);
+        if (it != r.attachments.end()) {
+            if (auto owner = it->second.connection.lock())
+                return {owner, it->second.alias};
         }
     }
     return {open(path), QStringLiteral("main")};
@@ -136,8 +136,8 @@ bool Connection::isOpen(const QString& path)
     if (key.isEmpty())
         return false;
     const Registry& r = registry();
-    const auto attached = r.attachments.constFind(key);
-    return !r.mains.value(key).expired() || (attached != r.attachments.constEnd() && !attached->connection.expired());
+    const auto attached = r.attachments.find(key);
+    return !valueOr(r.mains, key).expired() || (attached != r.attachments.end() && !attached->second.connection.expired());
 }
 
 Connection::Connection(Private, sqlite3* db, const QString& canonicalPath) : db_(db), path_(canonicalPath)
@@ -148,11 +148,11 @@ Connection::Connection(Private, sqlite3* db, const QString& canonicalPath) : db_
 Connection::~Connection()
 {
     Registry& r = registry();
-    const auto it = r.mains.constFind(path_);
-    if (it != r.mains.constEnd() && it->expired())
+    const auto it = r.mains.find(path_);
+    if (it != r.mains.end() && it->second.expired())
         r.mains.erase(it);
     for (const auto& [alias, file] : attached_) {
-        r.attachments.remove(file);
+        r.attachments.erase(file);
         ++r.generation;
     }
     plans_.clear();
@@ -212,7 +212,7 @@ void Connection::attach(const QString& path, const QString& alias)
     const QString file = canonical(path);
     attached_.emplace_back(alias, file);
     Registry& r = registry();
-    r.attachments.insert(file, {weak_from_this(), alias});
+    r.attachments.insert_or_assign(file, Attachment{weak_from_this(), alias});
     ++r.generation;
     try {
         configure(alias);
@@ -233,7 +233,7 @@ void Connection::detach(const QString& alias)
     Registry& r = registry();
     for (auto it = attached_.begin(); it != attached_.end(); ++it) {
         if (it->first == alias) {
-            r.attachments.remove(it->second);
+            r.attachments.erase(it->second);
             attached_.erase(it);
             break;
         }

@@ -1,5 +1,5 @@
 #pragma once
-#include <QHash>
+#include "core/db/HashMap.h"
 #include <QString>
 #include <cstdint>
 
@@ -17,13 +17,13 @@ public:
         auto it = map_.find(key);
         if (it == map_.end())
             return nullptr;
-        it->used = ++clock_;
-        return &it->value;
+        it->second.used = ++clock_;
+        return &it->second.value;
     }
 
     V& insert(const QString& key, V value)
     {
-        if (map_.size() >= capacity_ && !map_.contains(key))
+        if (size() >= capacity_ && !map_.contains(key))
             evictOldest();
         Entry& e = map_[key];
         e.value = std::move(value);
@@ -32,7 +32,7 @@ public:
     }
 
     void clear() { map_.clear(); }
-    qsizetype size() const { return map_.size(); }
+    qsizetype size() const { return static_cast<qsizetype>(map_.size()); }
 
 private:
     struct Entry {
@@ -44,14 +44,14 @@ private:
     {
         auto oldest = map_.begin();
         for (auto it = map_.begin(); it != map_.end(); ++it) {
-            if (it->used < oldest->used)
+            if (it->second.used < oldest->second.used)
                 oldest = it;
         }
         if (oldest != map_.end())
             map_.erase(oldest);
     }
 
-    QHash<QString, Entry> map_;
+    HashMap<QString, Entry> map_;
     std::uint64_t clock_ = 0;
     qsizetype capacity_;
 };

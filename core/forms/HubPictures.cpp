@@ -1,5 +1,5 @@
 #include "HubPictures.h"
-#include <QHash>
+#include "core/db/HashMap.h"
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,9 +22,9 @@ void page(QPainter& p, const QString& mark)
     p.drawText(QRect(10, 26, 28, 16), Qt::AlignCenter, mark);
 }
 
-const QHash<QString, Drawing>& drawings()
+const db::HashMap<QString, Drawing>& drawings()
 {
-    static const QHash<QString, Drawing> d{
+    static const db::HashMap<QString, Drawing> d{
         {QStringLiteral("Image0_0"), [](QPainter& p) {  // a database drum
              p.setBrush(QColor(90, 140, 200));
              p.drawRect(10, 12, 28, 26);
@@ -130,8 +130,8 @@ QPixmap hubPicture(const QString& control, int size)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 48.0, size / 48.0);
-    if (const auto it = drawings().constFind(control); it != drawings().constEnd())
-        (*it)(painter);
+    if (const auto it = drawings().find(control); it != drawings().end())
+        it->second(painter);
     return pixmap;
 }
 

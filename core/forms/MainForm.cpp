@@ -51,14 +51,14 @@ MainForm::MainForm(MainFormServices services, QWidget* parent)
 
 void MainForm::buildMenus()
 {
-    QHash<QString, QMenu*> menus;
+    db::HashMap<QString, QMenu*> menus;
     for (const MenuEntry& m : HubTable::menus()) {
-        QMenu* parentMenu = menus.value(m.parent);
+        QMenu* parentMenu = db::valueOr(menus, m.parent);
         QAction* a = nullptr;
         if (m.submenu) {
             QMenu* sub = parentMenu ? parentMenu->addMenu(m.caption) : menuBar()->addMenu(m.caption);
             sub->setObjectName(m.control);
-            menus.insert(m.control, sub);
+            menus.insert_or_assign(m.control, sub);
             a = sub->menuAction();
             // Opening a submenu of the File, Data or Reports menu is a task of its own.
             if (HubTable::find(m.control))
@@ -68,7 +68,7 @@ void MainForm::buildMenus()
             connect(a, &QAction::triggered, this, [this, c = m.control] { run(c); });
         }
         a->setObjectName(m.control);
-        actions_.insert(m.control, a);
+        actions_.insert_or_assign(m.control, a);
     }
 }
 
@@ -84,7 +84,7 @@ void MainForm::buildPictures()
     frameRow->setSpacing(24);
     frameRow->setContentsMargins(24, 24, 24, 24);
 
-    QHash<QString, QGridLayout*> grids;
+    db::HashMap<QString, QGridLayout*> grids;
     for (const auto& [name, caption] : HubTable::frames()) {
         auto* frame = new QGroupBox(caption);
         frame->setObjectName(name);
@@ -92,7 +92,7 @@ void MainForm::buildPictures()
         auto* grid = new QGridLayout(frame);
         grid->setVerticalSpacing(10);
         grid->setColumnStretch(1, 1);
-        grids.insert(name, grid);
+        grids.insert_or_assign(name, grid);
         frameRow->addWidget(frame, 0, Qt::AlignTop);
     }
 
@@ -102,7 +102,7 @@ void MainForm::buildPictures()
         auto* label = new QLabel(p.label);
         label->setObjectName(labelName(p.control));
         connect(picture, &PictureBox::clicked, this, [this, c = p.control] { run(c); });
-        if (QGridLayout* grid = grids.value(p.frame)) {
+        if (QGridLayout* grid = db::valueOr(grids, p.frame)) {
             const int row = grid->rowCount();
             grid->addWidget(picture, row, 0);
             grid->addWidget(label, row, 1);
@@ -299,7 +299,7 @@ TaskContext MainForm::context()
 
 QAction* MainForm::action(const QString& control) const
 {
-    return actions_.value(control);
+    return db::valueOr(actions_, control);
 }
 
 void MainForm::closeEvent(QCloseEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 #include "FormOpener.h"
-#include <QHash>
+#include "core/db/HashMap.h"
 #include <QMainWindow>
 #include <functional>
 
@@ -58,7 +58,7 @@ private:
 
     MainFormServices s_;
     QString alteredResultsWarning_;
-    QHash<QString, QAction*> actions_;
+    db::HashMap<QString, QAction*> actions_;
     QListWidget* List1 = nullptr;
     int pickType_ = 0;
     bool ending_ = false;

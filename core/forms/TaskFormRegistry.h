@@ -1,6 +1,6 @@
 #pragma once
 #include "FormOpener.h"
-#include <QHash>
+#include "core/db/HashMap.h"
 #include <functional>
 
 namespace talvern {
@@ -18,7 +18,7 @@ public:
     bool has(const QString& form) const { return openers_.contains(form); }
 
 private:
-    QHash<QString, Opener> openers_;
+    db::HashMap<QString, Opener> openers_;
 };
 
 // An opener for a dialog built as Form(state, dialogs, parent) and shown with exec().

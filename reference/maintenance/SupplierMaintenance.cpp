@@ -1,8 +1,8 @@
 #include "SupplierMaintenance.h"
 #include "CodeText.h"
 #include "core/db/Connection.h"
+#include "core/db/HashMap.h"
 #include "core/db/Transaction.h"
-#include <QHash>
 
 namespace talvern {
 
@@ -60,14 +60,14 @@ void SupplierMaintenance::ShortenSupplierCodes()
 void SupplierMaintenance::MarkDuplicateSupplierCodes()
 {
     db::TableAccess& rows = allSuppliers();
-    QHash<QString, int> uses;
+    db::HashMap<QString, int> uses;
     for (; !rows.EndOfSet(); rows.MoveNext())
         ++uses[withoutTrailingBlanks(rows.FieldText(SupplierCode_S))];
     if (rows.RecordCount() == 0)
         return;
     // Marks are recomputed: a code no longer shared loses its "D"; any other tag is kept.
     for (rows.MoveFirst(); !rows.EndOfSet(); rows.MoveNext()) {
-        const bool shared = uses.value(withoutTrailingBlanks(rows.FieldText(SupplierCode_S))) > 1;
+        const bool shared = uses.at(withoutTrailingBlanks(rows.FieldText(SupplierCode_S))) > 1;
         const bool marked = withoutTrailingBlanks(rows.FieldText(Tag1)) == Duplicate;
         if (shared == marked)
             continue;
