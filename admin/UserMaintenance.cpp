@@ -1,6 +1,7 @@
 #include "UserMaintenance.h"
 #include "LevelGuard.h"
 #include "UserDirectory.h"
+#include "core/BlankText.h"
 #include "core/Kov1.h"
 #include "core/UserPasswords.h"
 #include "core/db/TableAccess.h"
@@ -99,8 +100,21 @@ bool UserMaintenance::holdsFoundRow(const UserEntry& entry) const
     return !foundCode_.isEmpty() && session_.hasCurrent() && entry.code.left(CodeWidth) == foundCode_;
 }
 
+namespace {
+
+// A name is stored without surrounding blanks and cut to its field: the login looks a surname up as
+// typed less its blanks, so a blank kept here would leave an account nobody could open.
+QString storedName(const QString& typed, qsizetype width)
+{
+    return withoutTrailingBlanks(trimBlanks(typed).left(width));
+}
+
+} // namespace
+
 bool UserMaintenance::checksPass(UserEntry& entry)
 {
+    entry.surname = storedName(entry.surname, 20);
+    entry.othernames = storedName(entry.othernames, 30);
     const QString quote = QStringLiteral("Quote not allowed in data");
     if (ContainsQuote(entry.code) || ContainsQuote(entry.surname) || ContainsQuote(entry.othernames))
         fail(state_, entry, quote, UserBox::Code);
@@ -133,8 +147,11 @@ bool UserMaintenance::checksPass(UserEntry& entry)
 QString UserMaintenance::otherSurnameHolder(const UserEntry& entry) const
 {
     db::TableAccess users;
-    users.Open(state_.MainDbPath, QStringLiteral("SELECT UserCode_U FROM Users WHERE Surname_U = ? AND UserCode_U <> ?"),
-               {db::text(entry.surname.left(20)), db::text(entry.code.left(CodeWidth))});
+    // Stored surnames are compared without their blanks too: rows written before names were trimmed
+    // may still carry them.
+    users.Open(state_.MainDbPath,
+               QStringLiteral("SELECT UserCode_U FROM Users WHERE Trim(Surname_U) = ? COLLATE NOCASE AND UserCode_U <> ?"),
+               {db::text(entry.surname), db::text(entry.code.left(CodeWidth))});
     return users.EndOfSet() ? QString() : users.FieldText(QStringLiteral("UserCode_U"));
 }
 

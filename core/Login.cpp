@@ -131,7 +131,11 @@ bool Login::checkCredentials(const LoginEntries& entries, const LoginSystemVaria
         return true;
 
     TableAccess users;
-    users.Open(state_.MainDbPath, QStringLiteral("SELECT * FROM Users WHERE Surname_U = ?"), {db::text(surname)});
+    // A surname stored with blanks around it (an older row, or one converted from an old file) is
+    // found as well: its user would otherwise be locked out.
+    users.Open(state_.MainDbPath,
+               QStringLiteral("SELECT * FROM Users WHERE Trim(Surname_U) = ? COLLATE NOCASE ORDER BY UserCode_U"),
+               {db::text(surname)});
     if (users.EndOfSet()) {
         dialogs_.inform(QStringLiteral("Surname not defined"));
         return false;

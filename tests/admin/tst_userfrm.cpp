@@ -40,6 +40,27 @@ struct UserScreen {
     UserFrm form;
 };
 
+// The login screen's check, against the users the form stored.
+struct LoginAfterForm {
+    explicit LoginAfterForm(AdminFixture& f)
+        : login(state, dialogs, f.clock, cursor, f.files.dataDir(), [] {}),
+          variables(Login::readSystemVariables(f.files.mainDb()))
+    {
+        state.MainDbPath = f.files.mainDb();
+        state.NewLine = QStringLiteral("\r\n");
+    }
+    bool check(const QString& surname, const QString& password, const QString& newPassword = {})
+    {
+        return login.CheckPassword(LoginEntries{{}, {}, {}, surname, password, newPassword, newPassword}, variables);
+    }
+
+    Kov1State state;
+    ScriptedDialogs dialogs;
+    PlainCursor cursor;
+    Login login;
+    LoginSystemVariables variables;
+};
+
 const QStringList allUserFields{"UserCode_U", "Surname_U", "Othernames_U", "AccessCode_U", "Password_U",
                                 "PasswordDate_U", "AuthorizeTag_U", "UserType_U", "ProcessLimit_U"};
 
@@ -119,7 +140,9 @@ private slots:
                                                        << "Access Code should be a digit 0 to 9\r\n" << "AccessCode";
         QTest::newRow("password blank on add") << "Eze" << "Ngozi" << "1" << "" << "Password should not be blank\r\n"
                                                << "Password";
-        QTest::newRow("blanks are not empty") << " " << " " << "1" << "start9x" << "" << "";
+        QTest::newRow("blanks only are blank") << "   " << " " << "1" << "start9x"
+                                               << "Surname should not be blank\r\nOther name should not be blank\r\n"
+                                               << "Surname";
         QTest::newRow("surname of another user") << "Okafor" << "Ngozi" << "1" << "start9x"
                                                  << "Surname already used by user 001\r\n" << "Surname";
         QTest::newRow("surname of another user in capitals") << "OKAFOR" << "Ngozi" << "1" << "start9x"
@@ -150,7 +173,52 @@ private slots:
         }
         QCOMPARE(f.userCodes(), QStringList{"001"});
         QCOMPARE(focusName(), focus);
-        QCOMPARE(textOf(s.form, "Surname"), surname);
+        QCOMPARE(textOf(s.form, "Surname"), surname.trimmed());
+    }
+
+    void surnameTypedWithBlanks_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a blank after") << "PADDED " << "" << "002|PADDED|Ngozi";
+        QTest::newRow("a blank before") << " PADDED" << "" << "002|PADDED|Ngozi";
+        QTest::newRow("another user's, a blank after") << "TWIN " << "Surname already used by user 001\r\n" << "";
+        QTest::newRow("another user's, a blank before, in small letters")
+            << " twin" << "Surname already used by user 001\r\n" << "";
+    }
+    // The login looks a surname up without its blanks: the form stores it so, or refuses it where
+    // another user holds it, so every stored user can log in and none shares a surname.
+    void surnameTypedWithBlanks()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, stored);
+        AdminFixture f;
+        f.addUser("001", "TWIN", "3", LoginFixture::quickHash("twin123"));
+        UserScreen s(f);
+        QVERIFY(showActive(s.form));
+        s.leaveCode();
+        s.fill(typed, "  Ngozi ", "5", "start9x");
+        if (!message.isEmpty())
+            f.dialogs.expectMessage(Message{message, QString(), MessageButtons::Ok, MessageIcon::None}, MessageAnswer::Ok);
+        click(s.form, "Save");
+        QVERIFY(f.dialogs.allAnswered());
+        QStringList users{"001|TWIN|Ada"};
+        if (!stored.isEmpty())
+            users << stored;
+        QCOMPARE(f.rows("Users", {"UserCode_U", "Surname_U", "Othernames_U"}), users);
+
+        // Whichever way the surname is typed at the login, it opens the one account that holds it.
+        LoginAfterForm at(f);
+        if (stored.isEmpty()) {
+            QVERIFY(at.check(typed, "twin123"));
+            QCOMPARE(at.state.CurrentUserCode, QStringLiteral("001"));
+        } else {
+            QVERIFY(at.check(typed, "start9x", "new12pw"));
+            QCOMPARE(at.state.CurrentUserCode, QStringLiteral("002"));
+        }
+        QVERIFY(at.dialogs.allAnswered());
     }
 
     void addStoresAnInitialPasswordTheLoginMakesReplace()
@@ -181,18 +249,12 @@ private slots:
         QVERIFY(UserPasswords::isInitial(stored));
         QVERIFY(!stored.contains("start9x"));
 
-        Kov1State loginState;
-        loginState.MainDbPath = f.files.mainDb();
-        loginState.NewLine = "\r\n";
-        ScriptedDialogs loginDialogs;
-        PlainCursor cursor;
-        Login login(loginState, loginDialogs, f.clock, cursor, f.files.dataDir(), [] {});
-        const LoginSystemVariables variables = Login::readSystemVariables(f.files.mainDb());
-        loginDialogs.expectMessage("Please, Change your Password");
-        QVERIFY(!login.CheckPassword(LoginEntries{{}, {}, {}, "Eze", "start9x", {}, {}}, variables));
-        QVERIFY(login.CheckPassword(LoginEntries{{}, {}, {}, "Eze", "start9x", "new12pw", "new12pw"}, variables));
-        QCOMPARE(loginState.CurrentUserCode, QStringLiteral("002"));
-        QCOMPARE(loginState.AccessLevel, 1);
+        LoginAfterForm at(f);
+        at.dialogs.expectMessage("Please, Change your Password");
+        QVERIFY(!at.check("Eze", "start9x"));
+        QVERIFY(at.check("Eze", "start9x", "new12pw"));
+        QCOMPARE(at.state.CurrentUserCode, QStringLiteral("002"));
+        QCOMPARE(at.state.AccessLevel, 1);
         QVERIFY(!UserPasswords::isInitial(f.files.userField("002", "Password_U")));
     }
 

@@ -42,6 +42,8 @@ private slots:
     void passwordCheck();
     void accessLevelAsStored_data();
     void accessLevelAsStored();
+    void storedSurnameWithBlanksIsFound_data();
+    void storedSurnameWithBlanksIsFound();
     void everyRefusalCostsOneHash_data();
     void everyRefusalCostsOneHash();
     void firstLoginStoresTheNewPasswordHashed();
@@ -160,6 +162,44 @@ void TestLogin::accessLevelAsStored()
     QVERIFY(a.login.attempt(entries(QStringLiteral("Eze"), QStringLiteral("eze123"))));
     QCOMPARE(a.state.CurrentUserCode, QStringLiteral("007"));
     QCOMPARE(int(a.state.AccessLevel), level);
+}
+
+void TestLogin::storedSurnameWithBlanksIsFound_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("userCode");
+    QTest::newRow("blanks after the stored surname") << "Padded  " << "Padded" << "" << "007";
+    QTest::newRow("a blank before it, typed in capitals with a blank after")
+        << " Padded" << "PADDED " << "" << "007";
+    QTest::newRow("a blank before a surname another user holds")
+        << " Okafor" << "Okafor"
+        << "Surname used by more than one user (001, 007);\r\n"
+           "the system login must rename one of them before either can log in"
+        << "";
+}
+
+// Rows written before names were stored trimmed, or converted from an old file, may hold blanks
+// around a surname: their users still log in, and a surname shared that way is still refused.
+void TestLogin::storedSurnameWithBlanksIsFound()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, userCode);
+    LoginFixture fx;
+    fx.addStandardUsers();
+    fx.addUser(QStringLiteral("007"), stored, QStringLiteral("4"), LoginFixture::quickHash(QStringLiteral("pad123")));
+    Attempt a(fx);
+    a.state.NewLine = QStringLiteral("\r\n");
+    if (!message.isEmpty())
+        a.dialogs.expectMessage(message);
+
+    QCOMPARE(a.login.attempt(entries(typed, QStringLiteral("pad123"))), message.isEmpty());
+
+    QVERIFY(a.dialogs.allAnswered());
+    QCOMPARE(a.state.CurrentUserCode, userCode);
 }
 
 void TestLogin::everyRefusalCostsOneHash_data()
