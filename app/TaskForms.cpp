@@ -96,7 +96,9 @@ void registerTaskForms(TaskFormRegistry& forms)
         form.exec();
     });
     forms.add(QStringLiteral("ComputeTriabalance"), [](const TaskRequest&, const TaskContext& c) {
-        runTrialBalancePasses(c.state, c.dialogs, c.cursor);
+        const TrialBalancePasses passes = runTrialBalancePasses(c.state, c.dialogs, c.cursor);
+        if (c.showTaskEnd)
+            c.showTaskEnd(TrialBalanceEndLine(passes, c.state));
     });
 }
 

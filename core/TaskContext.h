@@ -5,6 +5,7 @@
 #include "platform/Cursor.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterDevice.h"
+#include <functional>
 
 class QWidget;
 
@@ -22,6 +23,9 @@ struct TaskContext {
     PrinterDevice& printer;
     EndProgram endProgram;
     QWidget* parent = nullptr;
+    // A task without a form of its own says how it ended on the main window's status bar; empty
+    // where no main window is behind the task.
+    std::function<void(const QString&)> showTaskEnd = {};
 };
 
 } // namespace talvern

@@ -152,6 +152,11 @@ BodyEnd FundAndBudget::body()
     titles_.emplace(state.MainDbPath);
     vouchers_.emplace(selection_.ReportDatabase, state);
     auto connection = db::Connection::open(selection_.ReportDatabase);
+    // A month whose trial balance was never computed still prints its headings, but the status
+    // line must say why nothing stands under them.
+    auto computed = connection->prepare(QStringLiteral("SELECT 1 FROM TriaBalance WHERE ProcessDate_T = ? LIMIT 1"));
+    computed->bind(1, std::int64_t(current));
+    periodHasNoTrialBalance_ = !computed->step();
     auto query = connection->prepare(QStringLiteral(
         "SELECT ChartCd_T, ProcessDate_T, Amount_T FROM TriaBalance WHERE RecType_T = 'N'"
         " AND (ProcessDate_T = ? OR ProcessDate_T = ?) ORDER BY ChartCd_T, ProcessDate_T"));

@@ -21,7 +21,9 @@ ReportOutcome LedgerReport::Run()
     layout_->FontName = QStringLiteral("Courier New");
     layout_->LandscapeA4 = true;
     layout_->PrinterFontInDisplay = true;
-    return RunReportBody(layout_, services_.printer, selection_.OutputMode, [this] { return body(); });
+    ReportOutcome outcome = RunReportBody(layout_, services_.printer, selection_.OutputMode, [this] { return body(); });
+    outcome.PeriodHasNoTrialBalance = periodHasNoTrialBalance_;
+    return outcome;
 }
 
 bool LedgerReport::setUp()

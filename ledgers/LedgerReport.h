@@ -46,6 +46,7 @@ protected:
     const ReportServices& services_;
     std::unique_ptr<ReportPageLayout> layout_;
     std::optional<ChartTitles> titles_;  // read once the report knows it has rows
+    bool periodHasNoTrialBalance_ = false;  // the run's outcome says so beside where it went
 
 private:
     LedgerTitleWrap wrap_;

@@ -59,9 +59,16 @@ const CatalogueRow* FindCatalogueRow(const SelectionChoice& choice)
     return nullptr;
 }
 
+bool OffersDataType(int item) { return item == 0 || item == 1; }
+
+bool LacksDataType(const SelectionChoice& choice)
+{
+    return OffersDataType(choice.Item) && choice.DataType == D::None;
+}
+
 bool NeedsDataTypeMessage(const SelectionChoice& choice)
 {
-    return choice.Item == 1 && choice.DataType == D::None;
+    return choice.Item == 1 && LacksDataType(choice);
 }
 
 QString DataTypeMessage() { return QStringLiteral("Please, Select Data type (Receipt or Payment) to proceed"); }

@@ -44,7 +44,12 @@ const QStringList& CatalogueItems();
 // The row the choice selects; nullptr when it selects none (no item, or an item that needs a data
 // type without one).
 const CatalogueRow* FindCatalogueRow(const SelectionChoice& choice);
-// True for the item that refuses "&OK" without a data type, with DataTypeMessage().
+// The items whose data type (Receipt or Payment) is chosen on the screen.
+bool OffersDataType(int item);
+// True when the chosen item needs a data type and none is chosen.
+bool LacksDataType(const SelectionChoice& choice);
+// True for the item that refuses "&OK" without a data type with DataTypeMessage() in a message box;
+// the other such item says it on the status line only.
 bool NeedsDataTypeMessage(const SelectionChoice& choice);
 QString DataTypeMessage();
 

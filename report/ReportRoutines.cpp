@@ -7,7 +7,9 @@ QString ReportStatusLine(const ReportOutcome& outcome)
     return ReportStatusLine(outcome, QStringLiteral("the period has no lines for this report"));
 }
 
-QString ReportStatusLine(const ReportOutcome& outcome, const QString& noRows)
+namespace {
+
+QString EndingLine(const ReportOutcome& outcome, const QString& noRows)
 {
     using E = ReportOutcome::End;
     switch (outcome.Ending) {
@@ -38,6 +40,19 @@ QString ReportStatusLine(const ReportOutcome& outcome, const QString& noRows)
         break;
     }
     return {};
+}
+
+} // namespace
+
+QString ReportStatusLine(const ReportOutcome& outcome, const QString& noRows)
+{
+    using E = ReportOutcome::End;
+    const QString line = EndingLine(outcome, noRows);
+    const bool wentOut = outcome.Ending == E::Printed || outcome.Ending == E::NothingPrinted || outcome.Ending == E::Displayed;
+    if (!outcome.PeriodHasNoTrialBalance || !wentOut)
+        return line;
+    const QString why = QStringLiteral("the period has no trial balance rows");
+    return line.isEmpty() ? QStringLiteral("Report shown with its headings only: ") + why : line + QStringLiteral("; ") + why;
 }
 
 ReportOutcome FormPrintOutcome(const QString& output, std::optional<int> pagesLaidOut, const QString& error)

@@ -47,10 +47,13 @@ struct ReportOutcome {
     int PagesLaidOut = 0;
     QString Error;
     bool Printing = true;  // the run was a print, not a display
+    // The run went out with its headings alone: the period's trial balance was never computed.
+    bool PeriodHasNoTrialBalance = false;
 };
 
 // The status line after a run: where the printed output went, that nothing was printed and why, or
-// that the output is incomplete. Empty after a display and after the page-width question's No.
+// that the output is incomplete. Empty after a display and after the page-width question's No. A run
+// that went out though the period has no trial balance rows says that too.
 QString ReportStatusLine(const ReportOutcome& outcome);
 // The same, with the report's own words for a run that had no row to print ("the period has no
 // lines for this report" for the selection screen's reports).

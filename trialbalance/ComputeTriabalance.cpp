@@ -93,6 +93,25 @@ TrialBalanceOutcome ComputeTriabalance(Kov1State& state, Dialogs& dialogs, Curso
     return TrialBalanceOutcome::Failed;
 }
 
+QString TrialBalanceEndLine(const TrialBalancePasses& passes, const Kov1State& state)
+{
+    const auto ending = [](TrialBalanceOutcome outcome) {
+        switch (outcome) {
+        case TrialBalanceOutcome::Declined: return QStringLiteral("declined");
+        case TrialBalanceOutcome::Abandoned: return QStringLiteral("abandoned, not the month after the last computed");
+        case TrialBalanceOutcome::Completed: return QStringLiteral("computed");
+        case TrialBalanceOutcome::Failed: return QStringLiteral("not computed, nothing stored");
+        }
+        return QString();
+    };
+    const ProcessPeriod& period = state.Period;
+    const QString name = period.monthName(state.MonthNames);
+    return QStringLiteral("Trial balance of %1 %2, %3: DATN %4; MDAN %5")
+        .arg(name.isEmpty() ? period.month : name)
+        .arg(period.year)
+        .arg(period.runName(), ending(passes.data), ending(passes.merged));
+}
+
 TrialBalancePasses runTrialBalancePasses(Kov1State& state, Dialogs& dialogs, Cursor& cursor)
 {
     TrialBalancePasses outcome{};

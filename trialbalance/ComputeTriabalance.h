@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 
 namespace talvern {
 struct Kov1State;
@@ -29,5 +30,9 @@ struct TrialBalancePasses {
 // The "Compute &Trial Balance" item, as the main window runs it: the DATN pass, then the MDAN pass
 // whatever became of the first, each with its own question.
 TrialBalancePasses runTrialBalancePasses(Kov1State& state, Dialogs& dialogs, Cursor& cursor);
+
+// The line the main window shows when both passes have ended: the period and what became of each
+// file, "Trial balance of June 2026, 1st Run: DATN computed; MDAN declined".
+QString TrialBalanceEndLine(const TrialBalancePasses& passes, const Kov1State& state);
 
 } // namespace talvern

@@ -148,6 +148,9 @@ void MainForm::load()
     auto* session = new QLabel(SessionLine(state), statusBar());
     session->setObjectName(QStringLiteral("SessionLine"));
     statusBar()->addWidget(session, 1);
+    TaskLine = new QLabel(statusBar());
+    TaskLine->setObjectName(QStringLiteral("TaskLine"));
+    statusBar()->addWidget(TaskLine);
     statusBar()->setSizeGripEnabled(false);
 }
 
@@ -158,6 +161,8 @@ void MainForm::run(const QString& control)
         return;
     if (control.startsWith(u"Image0_"))
         List1->hide();
+    // The last task's ending must not stand beside this one.
+    TaskLine->clear();
     Kov1State& state = s_.task.state;
     if (AccessRights::deniesControl(state, control, item->taskCode))
         return;
@@ -294,7 +299,8 @@ void MainForm::endProgram()
 
 TaskContext MainForm::context()
 {
-    return TaskContext{s_.task.state, s_.task.dialogs, s_.task.clock, s_.task.cursor, s_.task.printer, [this] { endProgram(); }, this};
+    return TaskContext{s_.task.state, s_.task.dialogs, s_.task.clock, s_.task.cursor, s_.task.printer,
+                       [this] { endProgram(); }, this, [this](const QString& line) { TaskLine->setText(line); }};
 }
 
 QAction* MainForm::action(const QString& control) const

@@ -6,6 +6,7 @@
 
 class QAction;
 class QListWidget;
+class QLabel;
 
 namespace talvern {
 
@@ -60,6 +61,7 @@ private:
     QString alteredResultsWarning_;
     db::HashMap<QString, QAction*> actions_;
     QListWidget* List1 = nullptr;
+    QLabel* TaskLine = nullptr;  // how the last task without a form ended
     int pickType_ = 0;
     bool ending_ = false;
 };

@@ -68,8 +68,7 @@ QGroupBox* optionFrame(QWidget* parent, const char* name, QRadioButton* first, Q
     return frame;
 }
 
-// The catalogue items whose data type is chosen in Frame2, and the one whose data type shows Check1.
-bool offersDataType(int item) { return item == 0 || item == 1; }
+// The catalogue item whose data type shows Check1.
 bool offersVoucherBreak(int item) { return item == 1; }
 bool offersChartTitleBreak(int item) { return item == 4; }
 
@@ -237,7 +236,7 @@ void TransReportFrm::List2_Click()
     for (QWidget* w : std::initializer_list<QWidget*>{Label1, Frame2, Check1, Check2})
         w->hide();
     const int item = selectedItem();
-    if (offersDataType(item)) {
+    if (OffersDataType(item)) {
         // Both options off: a data type must be chosen again for this item.
         for (QRadioButton* option : {Option3, Option4}) {
             option->setAutoExclusive(false);
@@ -320,8 +319,12 @@ void TransReportFrm::RunSelectedReport()
         return;
     }
     const CatalogueRow* row = FindCatalogueRow(choice);
-    if (!row)
+    if (!row) {
+        // Without a data type nothing can run: the status line says what is missing.
+        if (LacksDataType(choice))
+            Label3->setText(DataTypeMessage());
         return;
+    }
     ReportTitle = ReportTitleFor(*row, state_);
     ReportCode = row->Code;
     const ReportRoutineFn* routine = routines_.find(row->Routine);

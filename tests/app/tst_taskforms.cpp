@@ -92,6 +92,7 @@ void closeWhenShown(QString& caption, bool& holds, const QString& control, const
 void TaskFormsTest::trialBalanceAsksOncePerDatabase()
 {
     ProgramHub hub;
+    LoadLookupTables(hub.f.state);  // as the login does
     const QString question =
         QStringLiteral("Start of Processing: Date = 2026-06; Run No = 1, Proceed Processing?");
     for (int pass = 0; pass < 2; ++pass)
@@ -100,6 +101,14 @@ void TaskFormsTest::trialBalanceAsksOncePerDatabase()
                                     MessageAnswer::No);
     choose(*hub.window, QStringLiteral("Data_2"));
     QVERIFY(hub.f.dialogs.allAnswered());
+    // The run has no form: the main window's status bar says how it ended, until the next task.
+    auto* taskLine = hub.window->findChild<QLabel*>(QStringLiteral("TaskLine"));
+    QVERIFY(taskLine);
+    QCOMPARE(taskLine->text(), QStringLiteral("Trial balance of June 2026, 1st Run: DATN declined; MDAN declined"));
+    QString caption;
+    closeWhenShown(caption, QStringLiteral("Command2"));
+    choose(*hub.window, QStringLiteral("DataProf_0"));
+    QCOMPARE(taskLine->text(), QString());
 }
 
 void TaskFormsTest::chartOfAccountsOpensItsForm()

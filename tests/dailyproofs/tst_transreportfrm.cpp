@@ -403,10 +403,14 @@ private slots:
     void okWithoutAReportToRun()
     {
         Screen s;
+        auto* status = s.control<QLabel>("Label3");
         s.click("Command2");  // nothing selected
+        QCOMPARE(status->text(), QStringLiteral("     "));
         s.select(0);
-        s.click("Command2");  // voucher sequence without a data type: nothing, no message
+        s.click("Command2");  // voucher sequence without a data type: no message box, the status line says why
         QVERIFY(s.dialogs.shown().isEmpty());
+        QCOMPARE(status->text(), QStringLiteral("Please, Select Data type (Receipt or Payment) to proceed"));
+        QVERIFY(s.routines.calls.isEmpty());
         s.select(3);
         s.click("Command2");
         QCOMPARE(s.form->reportCode(), QStringLiteral("KOV08J"));

@@ -363,6 +363,37 @@ private slots:
         }
     }
 
+    // A month whose trial balance was never computed still goes out with its headings; the status
+    // line says why nothing stands under them.
+    void statusLineWithoutTrialBalance_data()
+    {
+        QTest::addColumn<QStringList>("closings");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<QString>("status");  // %O: where the print went
+        const QString why = QStringLiteral("the period has no trial balance rows");
+        QTest::newRow("never computed, printed") << QStringList{} << false << "Report printed to %O; " + why;
+        QTest::newRow("never computed, shown")
+            << QStringList{} << true << "Report shown with its headings only: " + why;
+        QTest::newRow("only last month computed, printed")
+            << QStringList{"2024021|118004070|1234.5"} << false << "Report printed to %O; " + why;
+        QTest::newRow("this month computed, printed")
+            << QStringList{"2024031|118004070|1234.5"} << false << "Report printed to %O";
+        QTest::newRow("this month computed, shown") << QStringList{"2024031|118004070|1234.5"} << true << "";
+    }
+    void statusLineWithoutTrialBalance()
+    {
+        QFETCH(QStringList, closings);
+        QFETCH(bool, display);
+        QFETCH(QString, status);
+        FundBudgetRun r;
+        r.addClosings(closings);
+        r.addCharts(chartsOf({"118004070=WAGES AND SALARIES"}));
+        r.selection.OutputMode = display ? ReportOutputMode::Display : ReportOutputMode::Print;
+        const ReportOutcome outcome = PrintFundAndBudget(r.selection, r.services());
+        QCOMPARE(outcome.Ending, display ? ReportOutcome::End::Displayed : ReportOutcome::End::Printed);
+        QCOMPARE(ReportStatusLine(outcome), QString(status).replace(QStringLiteral("%O"), outcome.Output));
+    }
+
     void pagePolicy_data()
     {
         QTest::addColumn<bool>("pagePerAccount");

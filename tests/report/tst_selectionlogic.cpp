@@ -57,6 +57,40 @@ private slots:
         QCOMPARE(ReportStatusLine(outcome), expected);
     }
 
+    // A report that went out though its period has no trial balance rows says so after how it ended;
+    // a run that stopped says only that.
+    void statusLineWithoutTrialBalance_data()
+    {
+        using E = ReportOutcome::End;
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("printed") << int(E::Printed) << false
+                                 << "Report printed to /data/KOV09.pdf; the period has no trial balance rows";
+        QTest::newRow("no page in range")
+            << int(E::NothingPrinted) << false
+            << "Nothing printed: no page between the start and end page (1 pages laid out); the period has no trial "
+               "balance rows";
+        QTest::newRow("displayed") << int(E::Displayed) << true
+                                   << "Report shown with its headings only: the period has no trial balance rows";
+        QTest::newRow("print failed") << int(E::Failed) << false
+                                      << "Report incomplete: what was printed before it stopped went to /data/KOV09.pdf";
+        QTest::newRow("width question answered No") << int(E::Declined) << false << "";
+    }
+    void statusLineWithoutTrialBalance()
+    {
+        QFETCH(int, ending);
+        QFETCH(bool, shown);
+        QFETCH(QString, expected);
+        ReportOutcome outcome;
+        outcome.Ending = ReportOutcome::End(ending);
+        outcome.Printing = !shown;
+        outcome.Output = shown ? QString() : QStringLiteral("/data/KOV09.pdf");
+        outcome.PagesLaidOut = 1;
+        outcome.PeriodHasNoTrialBalance = true;
+        QCOMPARE(ReportStatusLine(outcome), expected);
+    }
+
     void titlesOfTheProcessMonth()
     {
         Kov1State state;

@@ -1,6 +1,7 @@
 // The trial balance passes on real files: the questions and the period rules, the rows written,
 // and what is left when a pass is declined, abandoned or fails.
 #include "TrialBalanceFixture.h"
+#include "core/Kov1.h"
 #include "platform/Cursor.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "trialbalance/ComputeTriabalance.h"
@@ -649,6 +650,35 @@ private slots:
         QCOMPARE(outcome.merged, TrialBalanceOutcome::Completed);
         QCOMPARE(f.bytes(f.datn), before);
         QVERIFY(!cursor.isBusy());
+    }
+
+    // The main window's line after both passes: the period, then each file as its pass ended.
+    void endLine_data()
+    {
+        using O = TrialBalanceOutcome;
+        QTest::addColumn<int>("data");
+        QTest::addColumn<int>("merged");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("both computed") << int(O::Completed) << int(O::Completed)
+                                       << "Trial balance of May 2014, 1st Run: DATN computed; MDAN computed";
+        QTest::newRow("DATN declined") << int(O::Declined) << int(O::Completed)
+                                       << "Trial balance of May 2014, 1st Run: DATN declined; MDAN computed";
+        QTest::newRow("MDAN abandoned")
+            << int(O::Completed) << int(O::Abandoned)
+            << "Trial balance of May 2014, 1st Run: DATN computed; MDAN abandoned, not the month after the last computed";
+        QTest::newRow("DATN failed, MDAN declined")
+            << int(O::Failed) << int(O::Declined)
+            << "Trial balance of May 2014, 1st Run: DATN not computed, nothing stored; MDAN declined";
+    }
+    void endLine()
+    {
+        QFETCH(int, data);
+        QFETCH(int, merged);
+        QFETCH(QString, line);
+        TrialBalanceFixture f;
+        LoadLookupTables(f.state);
+        QCOMPARE(TrialBalanceEndLine(TrialBalancePasses{TrialBalanceOutcome(data), TrialBalanceOutcome(merged)}, f.state),
+                 line);
     }
 
     void missingMergedFileFailsItsPassAlone()
