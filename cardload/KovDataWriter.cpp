@@ -323,6 +323,9 @@ void KovDataWriter::askAboutStoredCards(const EditRunChoices& choices, const Pro
         stored[{counts->columnText(0), counts->columnText(1)}] = counts->columnInt64(2);
     if (stored.empty())
         return;
+    // One question for the whole run: a month loaded once is met again for every operator and data type.
+    std::set<std::pair<std::string, std::string>> held;
+    QStringList lines;
     const OperatorCardFiles files(state_, choices.List1, choices.SelectedOperators);
     for (const OperatorCardFiles::Operator& op : files.operators()) {
         if (!QFileInfo(op.CardFilePath).isFile())
@@ -334,16 +337,21 @@ void KovDataWriter::askAboutStoredCards(const EditRunChoices& choices, const Pro
             const auto found = stored.find({op.OperatorInitials, letter});
             if (letter.isEmpty() || found == stored.end())
                 continue;
-            Message question{QStringLiteral("The month already holds %1 row(s) of data type %2 entered by %3 (run %4)."
-                                            "\r\nStore this operator's cards of that data type a second time?")
-                                 .arg(found->second)
-                                 .arg(EditRunChoices::DataTypeEntries.at(index), op.Entry.trimmed(), month.runText()),
-                             QStringLiteral("Load Confirmation"), MessageButtons::YesNo, MessageIcon::Question};
-            question.defaultNo = true;
-            if (dialogs_.ask(question) != MessageAnswer::Yes)
-                run_->keptOut.insert({latin1Bytes(op.OperatorInitials), latin1Bytes(letter)});
+            lines << QStringLiteral("%1 row(s) of data type %2 entered by %3")
+                         .arg(found->second)
+                         .arg(EditRunChoices::DataTypeEntries.at(index), op.Entry.trimmed());
+            held.insert({latin1Bytes(op.OperatorInitials), latin1Bytes(letter)});
         }
     }
+    if (held.empty())
+        return;
+    const QString text = QStringLiteral("The month already holds these rows from run %1:\r\n%2\r\n"
+                                        "Store these cards a second time?")
+                             .arg(month.runText(), lines.join(QStringLiteral("\r\n")));
+    Message question{text, QStringLiteral("Load Confirmation"), MessageButtons::YesNo, MessageIcon::Question};
+    question.defaultNo = true;
+    if (dialogs_.ask(question) != MessageAnswer::Yes)
+        run_->keptOut = std::move(held);
 }
 
 bool KovDataWriter::WriteValidCard(const VoucherCard& CardBuffer, CardDataType dataType, const QString& LocNo,

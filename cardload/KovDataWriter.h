@@ -29,9 +29,9 @@ public:
     // Checks that the main, DATN and MDAN files exist and can be written (a message and false
     // when not, with nothing changed), starts the run's transaction and, when Check2 is ticked,
     // clears the run's unprocessed rows of the month for each selected data type in both files.
-    // When it is not, an operator whose cards of a data type the month already holds from this
-    // run is asked about first (default No): No keeps that operator's cards of that type out of
-    // the files, so that one wrong answer never doubles the month.
+    // When it is not and the month already holds cards of this run from selected operators' data
+    // types, one question lists them all first (default No): No keeps all of those cards out of the
+    // files, so that one wrong answer never doubles the month; Yes stores them all.
     bool InitLoadRun(const EditRunChoices& choices) override;
     bool WriteValidCard(const VoucherCard& CardBuffer, CardDataType dataType, const QString& LocNo,
                         const QString& DataEntry) override;
@@ -46,7 +46,7 @@ public:
 private:
     struct Run;
     bool filesUsable();
-    // Asks about each selected operator's data type the month already holds; No keeps it out.
+    // Asks once about the selected operators' data types the month already holds; No keeps them out.
     void askAboutStoredCards(const EditRunChoices& choices, const ProcessPeriod& month);
     void endRun(bool commit);
 

@@ -37,6 +37,24 @@ void writeTwoOperatorsFiles(LoadRunFixture& f)
     f.writeCardFile("CD", {journal("01234", "03"), storesIssue("04"), salary()});
 }
 
+// The second-load question, as every run asks it.
+Message loadConfirmation(const QString& text)
+{
+    Message question{text, QStringLiteral("Load Confirmation"), MessageButtons::YesNo, MessageIcon::Question};
+    question.defaultNo = true;
+    return question;
+}
+
+// Rows of run 1 of the month an earlier load stored in both files for the operator's data type.
+void holdRows(LoadRunFixture& f, const QString& initials, const QString& type, int rows)
+{
+    for (const QString& path : {f.year.datn, f.year.mdan})
+        for (int i = 0; i < rows; ++i)
+            YearFixture::sql(path, "insert into KovData (VoucherNo, SuppNo, ProcessDate, DataType, DataEntry) "
+                                   "values (?, '1', 20260610, ?, ?)",
+                             {QStringLiteral("X%1").arg(i), type, initials});
+}
+
 QStringList storedCards(const QString& path)
 {
     return YearFixture::column(path, QStringLiteral("select RecPos || ' ' || VoucherNo || ' ' || DataEntry || ' ' || "
@@ -89,33 +107,30 @@ private slots:
         QCOMPARE(LoadRunFixture::count(f.year.mdan), 0);
     }
 
-    // Without Check2, an operator's data type the month already holds from this run is asked about
-    // first, default No: No keeps those cards out. The end of the run says what each operator stored.
+    // Without Check2, one question lists every operator's data type the month already holds,
+    // default No: No keeps all of those cards out, Yes stores them all. The end of the run says
+    // what each operator stored.
     void secondLoadRunReplacesOrAddsTheMonthsCards_data()
     {
         QTest::addColumn<bool>("check2");
-        QTest::addColumn<QString>("answers");  // Y or N to each question, in the order asked
+        QTest::addColumn<QString>("answer");  // Y or N to the question; empty when none is asked
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("stored");
         QTest::newRow("Check2 ticked: the month's cards replaced")
             << true << "" << 5
             << "Load run ended: 6 cards read, 5 stored, 1 rejected; Cards stored: ZED ALPHA BETA 2, YAN CORA DUNN 3";
-        QTest::newRow("Check2 not ticked, every question Yes")
-            << false << "YYYYY" << 10
+        QTest::newRow("Check2 not ticked, Yes")
+            << false << "Y" << 10
             << "Load run ended: 6 cards read, 5 stored, 1 rejected; Cards stored: ZED ALPHA BETA 2, YAN CORA DUNN 3";
-        QTest::newRow("Check2 not ticked, every question No")
-            << false << "NNNNN" << 5
+        QTest::newRow("Check2 not ticked, No")
+            << false << "N" << 5
             << "Load run ended: 6 cards read, 0 stored, 5 not stored again, 1 rejected; "
                "Cards stored: ZED ALPHA BETA 0, YAN CORA DUNN 0";
-        QTest::newRow("Check2 not ticked, receipts and stores issues Yes")
-            << false << "YNNYN" << 7
-            << "Load run ended: 6 cards read, 2 stored, 3 not stored again, 1 rejected; "
-               "Cards stored: ZED ALPHA BETA 1, YAN CORA DUNN 1";
     }
     void secondLoadRunReplacesOrAddsTheMonthsCards()
     {
         QFETCH(bool, check2);
-        QFETCH(QString, answers);
+        QFETCH(QString, answer);
         QFETCH(int, rows);
         QFETCH(QString, stored);
         LoadRunFixture f;
@@ -129,28 +144,107 @@ private slots:
         const QByteArray datnBefore = YearFixture::bytes(f.year.datn);
         const QByteArray mdanBefore = YearFixture::bytes(f.year.mdan);
 
-        const QStringList asked{"R - Cash Transaction (Receipt) entered by ZED ALPHA BETA",
-                                "P - Cash Transaction (Payment) entered by ZED ALPHA BETA",
-                                "J - Cash Transaction (Journal) entered by YAN CORA DUNN",
-                                "V - CRIV entered by YAN CORA DUNN",
-                                "S - Salary Breakdown entered by YAN CORA DUNN"};
-        for (qsizetype i = 0; i < answers.size(); ++i) {
-            Message question{QStringLiteral("The month already holds 1 row(s) of data type ") + asked[i]
-                                 + QStringLiteral(" (run 1).\r\nStore this operator's cards of that data type a second time?"),
-                             QStringLiteral("Load Confirmation"), MessageButtons::YesNo, MessageIcon::Question};
-            question.defaultNo = true;
-            f.dialogs.expectMessage(question, answers[i] == u'Y' ? MessageAnswer::Yes : MessageAnswer::No);
-        }
+        if (!answer.isEmpty())
+            f.dialogs.expectMessage(
+                loadConfirmation("The month already holds these rows from run 1:\r\n"
+                                 "1 row(s) of data type R - Cash Transaction (Receipt) entered by ZED ALPHA BETA\r\n"
+                                 "1 row(s) of data type P - Cash Transaction (Payment) entered by ZED ALPHA BETA\r\n"
+                                 "1 row(s) of data type J - Cash Transaction (Journal) entered by YAN CORA DUNN\r\n"
+                                 "1 row(s) of data type V - CRIV entered by YAN CORA DUNN\r\n"
+                                 "1 row(s) of data type S - Salary Breakdown entered by YAN CORA DUNN\r\n"
+                                 "Store these cards a second time?"),
+                answer == u'Y' ? MessageAnswer::Yes : MessageAnswer::No);
         f.control<QCheckBox>("Check2")->setChecked(check2);
         f.run({.operators = {0, 1}, .dataTypes = {0, 1, 2, 3, 4}});
         QVERIFY(f.dialogs.allAnswered());
         QCOMPARE(LoadRunFixture::count(f.year.datn), rows);
         QCOMPARE(LoadRunFixture::count(f.year.mdan), rows);
         QCOMPARE(f.control<QLabel>("Label3")->text(), stored);
-        if (!answers.contains(u'Y') && !check2) {
+        if (answer == u'N') {
             QCOMPARE(YearFixture::bytes(f.year.datn), datnBefore);
             QCOMPARE(YearFixture::bytes(f.year.mdan), mdanBefore);
         }
+    }
+
+    // The question lists, one line each with its rows, the selected operators' data types the month
+    // holds from this run; operators without a card file and data types not chosen stay out of it.
+    void oneQuestionListsEveryDataTypeHeld_data()
+    {
+        QTest::addColumn<QStringList>("held");  // "initials type rows" the month holds from run 1
+        QTest::addColumn<QList<int>>("operators");
+        QTest::addColumn<QList<int>>("dataTypes");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<int>("rows");  // in each file after the run, answered No
+        QTest::addColumn<QString>("status");
+        QTest::newRow("every operator and data type")
+            << QStringList{"AB R 1", "AB P 1", "AB J 1", "AB V 1", "AB S 1", "CD R 1", "CD P 1", "CD J 1", "CD V 1",
+                           "CD S 1", "E R 1", "E P 1", "E J 1", "E V 1", "E S 1"}
+            << QList<int>{0, 1, 2} << QList<int>{0, 1, 2, 3, 4}
+            << "1 row(s) of data type R - Cash Transaction (Receipt) entered by ZED ALPHA BETA\r\n"
+               "1 row(s) of data type P - Cash Transaction (Payment) entered by ZED ALPHA BETA\r\n"
+               "1 row(s) of data type J - Cash Transaction (Journal) entered by ZED ALPHA BETA\r\n"
+               "1 row(s) of data type V - CRIV entered by ZED ALPHA BETA\r\n"
+               "1 row(s) of data type S - Salary Breakdown entered by ZED ALPHA BETA\r\n"
+               "1 row(s) of data type R - Cash Transaction (Receipt) entered by YAN CORA DUNN\r\n"
+               "1 row(s) of data type P - Cash Transaction (Payment) entered by YAN CORA DUNN\r\n"
+               "1 row(s) of data type J - Cash Transaction (Journal) entered by YAN CORA DUNN\r\n"
+               "1 row(s) of data type V - CRIV entered by YAN CORA DUNN\r\n"
+               "1 row(s) of data type S - Salary Breakdown entered by YAN CORA DUNN\r\n"
+               "1 row(s) of data type R - Cash Transaction (Receipt) entered by WEX ELLA\r\n"
+               "1 row(s) of data type P - Cash Transaction (Payment) entered by WEX ELLA\r\n"
+               "1 row(s) of data type J - Cash Transaction (Journal) entered by WEX ELLA\r\n"
+               "1 row(s) of data type V - CRIV entered by WEX ELLA\r\n"
+               "1 row(s) of data type S - Salary Breakdown entered by WEX ELLA"
+            << 15
+            << "Load run ended: 7 cards read, 0 stored, 6 not stored again, 1 rejected; "
+               "Cards stored: ZED ALPHA BETA 0, YAN CORA DUNN 0, WEX ELLA 0";
+        QTest::newRow("rows counted per operator and data type")
+            << QStringList{"AB R 3", "CD R 1", "CD S 12"} << QList<int>{0, 1} << QList<int>{0, 4}
+            << "3 row(s) of data type R - Cash Transaction (Receipt) entered by ZED ALPHA BETA\r\n"
+               "1 row(s) of data type R - Cash Transaction (Receipt) entered by YAN CORA DUNN\r\n"
+               "12 row(s) of data type S - Salary Breakdown entered by YAN CORA DUNN"
+            << 16
+            << "Load run ended: 3 cards read, 0 stored, 2 not stored again, 1 rejected; "
+               "Cards stored: ZED ALPHA BETA 0, YAN CORA DUNN 0";
+        QTest::newRow("data types not chosen or not held left out")
+            << QStringList{"AB R 1", "AB P 2", "CD J 1", "CD S 1"} << QList<int>{0, 1} << QList<int>{1, 3, 4}
+            << "2 row(s) of data type P - Cash Transaction (Payment) entered by ZED ALPHA BETA\r\n"
+               "1 row(s) of data type S - Salary Breakdown entered by YAN CORA DUNN"
+            << 6
+            << "Load run ended: 3 cards read, 1 stored, 2 not stored again, 0 rejected; "
+               "Cards stored: ZED ALPHA BETA 0, YAN CORA DUNN 1";
+        QTest::newRow("operators not chosen or without a card file left out")
+            << QStringList{"AB R 1", "CD R 1", "E R 4"} << QList<int>{0, 2} << QList<int>{0}
+            << "1 row(s) of data type R - Cash Transaction (Receipt) entered by ZED ALPHA BETA"
+            << 6
+            << "Load run ended: 2 cards read, 0 stored, 1 not stored again, 1 rejected; "
+               "No card file found for: WEX ELLA; Cards stored: ZED ALPHA BETA 0";
+    }
+    void oneQuestionListsEveryDataTypeHeld()
+    {
+        QFETCH(QStringList, held);
+        QFETCH(QList<int>, operators);
+        QFETCH(QList<int>, dataTypes);
+        QFETCH(QString, lines);
+        QFETCH(int, rows);
+        QFETCH(QString, status);
+        LoadRunFixture f;
+        writeTwoOperatorsFiles(f);
+        if (held.contains(QStringLiteral("E S 1")))
+            f.writeCardFile("E", {receipt("R0005", "05")});
+        for (const QString& h : held) {
+            const QStringList parts = h.split(u' ');
+            holdRows(f, parts[0], parts[1], parts[2].toInt());
+        }
+        f.makeLoadForm(false);
+        f.dialogs.expectMessage(loadConfirmation("The month already holds these rows from run 1:\r\n" + lines
+                                                 + "\r\nStore these cards a second time?"),
+                                MessageAnswer::No);
+        f.run({.operators = operators, .dataTypes = dataTypes});
+        QVERIFY(f.dialogs.allAnswered());
+        QCOMPARE(LoadRunFixture::count(f.year.datn), rows);
+        QCOMPARE(LoadRunFixture::count(f.year.mdan), rows);
+        QCOMPARE(f.control<QLabel>("Label3")->text(), status);
     }
 
     // Rows of another operator, another run or another month are not this operator's second load.
