@@ -162,9 +162,12 @@ void EditLoad::runSteps(const EditRunChoices& choices, EditRunOutcome& outcome)
         // A third of the detail line past its start: the summaries and the error messages.
         const ReportPageLayout& l = *layout_;
         SummaryX = static_cast<int>(std::lround(l.ColumnWidth(1) / 3.0 + l.ColumnX(1) + l.ColumnGap));
-        if (loadRun_ && !writer_->InitLoadRun(choices_)) {
-            layout_->EndReport();
-            return;
+        if (loadRun_) {
+            controls_.drawNow();  // the load run may ask before it stores
+            if (!writer_->InitLoadRun(choices_)) {
+                layout_->EndReport();
+                return;
+            }
         }
         QList<std::pair<QString, int>> stored;
         for (const OperatorCardFiles::Operator& op : files.operators()) {

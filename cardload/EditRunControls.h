@@ -12,6 +12,9 @@ public:
     // check boxes shown.
     void showPrintControls() override = 0;
     virtual void setStatusLine(const QString& text) = 0;
+    // The form as the run has left it so far is on screen, so that a question standing in front of
+    // it does not hide a half-drawn form: the run holds the one thread until it ends.
+    virtual void drawNow() = 0;
 };
 
 } // namespace talvern

@@ -10,6 +10,7 @@
 #include "platform/qt/StatusLine.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -277,5 +278,13 @@ void EditForm::showPrintControls()
 }
 
 void EditForm::setStatusLine(const QString& text) { Label3->setText(text); }
+
+void EditForm::drawNow()
+{
+    // Layouts, shows and hides the run has made so far and the parts a closed dialog uncovered; a
+    // click or key waits for the run, so it cannot start another one.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
+}
 
 } // namespace talvern

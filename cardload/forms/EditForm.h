@@ -60,6 +60,7 @@ private:
     void closeReportDisplay() override;
     void showPrintControls() override;
     void setStatusLine(const QString& text) override;
+    void drawNow() override;
 
     Kov1State& state_;
     Dialogs& dialogs_;

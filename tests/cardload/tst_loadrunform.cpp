@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <functional>
+#include <optional>
 
 using namespace talvern;
 using namespace editcards;
@@ -54,6 +57,54 @@ void holdRows(LoadRunFixture& f, const QString& initials, const QString& type, i
                                    "values (?, '1', 20260610, ?, ?)",
                              {QStringLiteral("X%1").arg(i), type, initials});
 }
+
+// Forwards to the script, running a check first each time a message is about to show.
+class WatchingDialogs final : public Dialogs {
+public:
+    WatchingDialogs(ScriptedDialogs& script, std::function<void()> beforeMessage)
+        : script_(script), beforeMessage_(std::move(beforeMessage))
+    {
+    }
+    MessageAnswer ask(const Message& message) override
+    {
+        beforeMessage_();
+        return script_.ask(message);
+    }
+    std::optional<QString> openFile(const FileDialogRequest& request) override { return script_.openFile(request); }
+    std::optional<QString> saveFile(const FileDialogRequest& request) override { return script_.saveFile(request); }
+    std::optional<FontChoice> chooseFont(const FontChoice& current, const QString& title) override
+    {
+        return script_.chooseFont(current, title);
+    }
+    std::optional<QString> choosePrinter(const QString& current) override { return script_.choosePrinter(current); }
+
+private:
+    ScriptedDialogs& script_;
+    std::function<void()> beforeMessage_;
+};
+
+// Counts the paint events the form receives since the button was last released, the click that
+// starts a run: what the test's own typing and clicking gets painted on the way is not the run's.
+class PaintsSinceClick final : public QObject {
+public:
+    PaintsSinceClick(QWidget& form, QWidget& button) : form_(&form)
+    {
+        form.installEventFilter(this);
+        button.installEventFilter(this);
+    }
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && watched != form_)
+            paints = 0;
+        else if (event->type() == QEvent::Paint && watched == form_)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* form_;
+};
 
 QStringList storedCards(const QString& path)
 {
@@ -245,6 +296,45 @@ private slots:
         QCOMPARE(LoadRunFixture::count(f.year.datn), rows);
         QCOMPARE(LoadRunFixture::count(f.year.mdan), rows);
         QCOMPARE(f.control<QLabel>("Label3")->text(), status);
+    }
+
+    // The question stands in front of the form as the run has left it, drawn: a form left half
+    // drawn behind it is one that was not painted since the run began changing it.
+    void formIsDrawnBeforeTheQuestion_data()
+    {
+        QTest::addColumn<bool>("display");
+        QTest::newRow("print") << false;
+        QTest::newRow("display") << true;
+    }
+    void formIsDrawnBeforeTheQuestion()
+    {
+        QFETCH(bool, display);
+        LoadRunFixture f;
+        writeTwoOperatorsFiles(f);
+        holdRows(f, QStringLiteral("AB"), QStringLiteral("R"), 1);
+        std::optional<PaintsSinceClick> counter;
+        bool shown = false;
+        bool displayShown = false;
+        int paints = -1;
+        WatchingDialogs watching(f.dialogs, [&] {
+            shown = f.form->isVisible();
+            displayShown = f.control<QPushButton>("Command1")->isVisible();
+            paints = counter->paints;
+        });
+        KovDataWriter writer(f.state, watching);
+        EditForm& form = f.makeLoadForm(false, &writer);
+        counter.emplace(form, *f.control<QPushButton>("Command2"));
+        f.dialogs.expectMessage(
+            loadConfirmation("The month already holds these rows from run 1:\r\n"
+                             "1 row(s) of data type R - Cash Transaction (Receipt) entered by ZED ALPHA BETA\r\n"
+                             "Store these cards a second time?"),
+            MessageAnswer::Yes);
+        f.run({.operators = {0}, .dataTypes = {0}, .display = display});
+        QVERIFY(f.dialogs.allAnswered());
+        QVERIFY(shown);
+        QCOMPARE(displayShown, display);
+        QVERIFY2(paints > 0, "the form was not drawn before the question");
+        QCOMPARE(LoadRunFixture::count(f.year.datn), 2);
     }
 
     // Rows of another operator, another run or another month are not this operator's second load.
