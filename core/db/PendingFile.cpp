@@ -255,7 +255,7 @@ QStringList PendingFile::removeStraysBeside(const QString& finalPath)
     QStringList removed;
     for (const QString& name : folder.entryList({QStringLiteral("*.building-*")}, QDir::Files | QDir::Hidden)) {
         const long pid = builderOf(name);
-        if (pid <= 0 || name.contains(QLatin1String(".before-")) || isRunning(pid))
+        if (pid <= 0 || isRunning(pid))
             continue;
         if (QFile::remove(folder.filePath(name)))
             removed << name;

@@ -44,8 +44,9 @@ public:
     void undo();
 
     // Removes the passing files that runs killed on the way left in the folder where a file for
-    // finalPath is built: those of processes no longer running. Safety copies and files of running
-    // processes are left alone; a file that cannot be removed stays, as it did. Returns the removed names.
+    // finalPath is built: those of processes no longer running, whatever name they were building
+    // (a copy kept of a replaced file never ends in a passing name). Files of running processes are
+    // left alone; a file that cannot be removed stays, as it did. Returns the removed names.
     static QStringList removeStraysBeside(const QString& finalPath);
 
 private:

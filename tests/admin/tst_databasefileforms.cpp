@@ -609,6 +609,7 @@ void TestDatabaseFileForms::straysOfKilledRunsAreRemoved()
     const QString endedPid = QString::number(ended);
     const QString runningPid = QString::number(::getppid());
     for (const QString& name : {QStringLiteral("June.Bck.building-%E"), QStringLiteral("June.Bck.building-%E-journal"),
+                                QStringLiteral("Kov2026.db.before-restore-20260101-000000.building-%E"),
                                 QStringLiteral("Kov2026.db.building-%E"), QStringLiteral("Kov2026.db.building-%L"),
                                 QStringLiteral("Kov2026.db.before-restore-20260101-000000"),
                                 QStringLiteral("PackPack.7")})
