@@ -25,7 +25,8 @@
 // "MAIN" (the main database's name in capitals), "main/." (the main database through "./"),
 // "link" (a hard link to the main database), "symlink" (a symbolic link to it), "mdan",
 // "datn2025" and "datn2026" (backups of a DATN file holding rows of that year), "gone" (no file),
-// "" (a blank box).
+// "unreadable" (a copy of the main database whose table of tables is damaged, so that not even
+// its tables can be listed), "" (a blank box).
 struct DatabaseFileFixture {
     YearFixture year;
     talvern::Kov1State state;
@@ -49,6 +50,8 @@ struct DatabaseFileFixture {
         QVERIFY(QFile::copy(mdbSample("DateTestDatabase.mdb"), path("access")));
         QVERIFY(QFile::copy(year.mainDb, path("damaged")));
         damage(path("damaged"));
+        QVERIFY(QFile::copy(year.mainDb, path("unreadable")));
+        damage(path("unreadable"), 100, 4096 - 100);
         QVERIFY(::link(QFile::encodeName(year.mainDb).constData(), QFile::encodeName(path("link")).constData()) == 0);
         QVERIFY(QFile::link(year.mainDb, path("symlink")));
         for (const int y : {2025, 2026}) {
@@ -100,7 +103,8 @@ struct DatabaseFileFixture {
                                                    {"access", "Kov2019.Mdb"}, {"damaged", "Damaged.Bck"},
                                                    {"new", "July.Bck"},       {"link", "Kov-link.db"},
                                                    {"symlink", "Kov-symlink.db"}, {"datn2025", "DATN2025.Bck"},
-                                                   {"datn2026", "DATN2026.Bck"},  {"gone", "Gone.db"}};
+                                                   {"datn2026", "DATN2026.Bck"},  {"gone", "Gone.db"},
+                                                   {"unreadable", "Unreadable.Bck"}};
         return dir.filePath(files.value(name, name));
     }
 
@@ -169,12 +173,13 @@ struct DatabaseFileFixture {
         QFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
     }
-    // Overwrites the second page (the first table's root) with other bytes.
-    static void damage(const QString& path)
+    // Overwrites size bytes from offset with other bytes: by default the second page (the first
+    // table's root).
+    static void damage(const QString& path, qint64 offset = 4096, qint64 size = 4096)
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.seek(4096));
-        f.write(QByteArray(4096, '\x5a'));
+        QVERIFY(f.seek(offset));
+        f.write(QByteArray(size, '\x5a'));
     }
 };

@@ -97,6 +97,10 @@ void TestDatabaseFileForms::backupChecks_data()
     QTest::newRow("existing destination, Yes")
         << "main" << "backup" << "Yes" << false << QStringList{Overwrite} << ""
         << "Database back-up Completed; the replaced file is kept as %D.before-backup-20260615-090000" << true;
+    // Damaged past listing its tables, it is still a file of this system and worth keeping.
+    QTest::newRow("damaged destination, Yes")
+        << "main" << "unreadable" << "Yes" << false << QStringList{Overwrite} << ""
+        << "Database back-up Completed; the replaced file is kept as %D.before-backup-20260615-090000" << true;
     QTest::newRow("existing file of no database, Yes") << "main" << "text" << "Yes" << false
                                                        << QStringList{Overwrite} << "" << "Database back-up Completed"
                                                        << true;
@@ -170,6 +174,9 @@ void TestDatabaseFileForms::packChecks_data()
                                               << "" << false;
     QTest::newRow("existing destination, Yes")
         << "main" << "backup" << "Yes" << false << QStringList{Overwrite} << ""
+        << "Database Packing Completed; the replaced file is kept as %D.before-pack-20260615-090000" << true;
+    QTest::newRow("damaged destination, Yes")
+        << "main" << "unreadable" << "Yes" << false << QStringList{Overwrite} << ""
         << "Database Packing Completed; the replaced file is kept as %D.before-pack-20260615-090000" << true;
     QTest::newRow("the year's DATN file") << "main" << "datn" << "Yes" << false << QStringList{YearFile} << ""
                                           << "" << false;
