@@ -1,4 +1,5 @@
 #include "DatabaseFileTask.h"
+#include "KeptCopies.h"
 #include "core/db/Connection.h"
 #include "core/db/DatabaseCopy.h"
 #include "core/db/DbError.h"
@@ -306,10 +307,31 @@ bool DatabaseFileTask::declinedOverwrite(const QString& destination)
     return dialogs_.ask(question) != MessageAnswer::Yes;
 }
 
-QString DatabaseFileTask::keptName(const QString& destination, const QString& job) const
+namespace {
+
+QString jobWord(DatabaseFileJob job)
 {
-    return destination + QStringLiteral(".before-") + job + QLatin1Char('-')
-           + clock_.now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    static const char* const words[] = {"backup", "restore", "pack"};
+    return QLatin1String(words[static_cast<int>(job)]);
+}
+
+} // namespace
+
+QString DatabaseFileTask::keptName(const QString& destination) const
+{
+    return freeKeptName(destination, jobWord(job_), clock_.now());
+}
+
+void DatabaseFileTask::removeOlderKeptCopy(const QString& source, const QString& destination,
+                                           const db::CopySteps& steps) const
+{
+    const QString& kept = steps.keepReplacedAs;
+    // Without a newer copy (nothing to keep, or the file was gone when it was replaced) the older
+    // one is the only copy there is.
+    if (kept.isEmpty() || !QFileInfo::exists(kept))
+        return;
+    // Undoing a job from the copy it kept leaves that copy where it is.
+    removeOlderKeptCopies(destination, jobWord(job_), {kept, source});
 }
 
 void DatabaseFileTask::ok()
@@ -384,7 +406,7 @@ void DatabaseFileTask::runBackupOrRestore(const QString& source, const QString& 
     db::CopySteps steps;
     // A restore keeps whatever it replaces beside it, a backup the database of this system it replaces.
     if (backup ? isSystemDatabase(db::inspectDatabaseFile(destination, false)) : QFileInfo::exists(destination))
-        steps.keepReplacedAs = keptName(destination, backup ? QStringLiteral("backup") : QStringLiteral("restore"));
+        steps.keepReplacedAs = keptName(destination);
     try {
         db::PendingFile::removeStraysBeside(destination);
         db::backupDatabase(source, destination, steps);
@@ -395,6 +417,7 @@ void DatabaseFileTask::runBackupOrRestore(const QString& source, const QString& 
                                           : QStringLiteral("Database Restore Not Done"));
         return;
     }
+    removeOlderKeptCopy(source, destination, steps);
     controls_.setUpdateMessage(completed(backup ? QStringLiteral("Database back-up Completed")
                                                 : QStringLiteral("Database Restore completed"),
                                          steps));
@@ -417,7 +440,7 @@ void DatabaseFileTask::runPack(const QString& source, const QString& destination
             || refusedAsUnwritable(destination) || declinedOverwrite(destination))
             return;
         if (isSystemDatabase(db::inspectDatabaseFile(destination, false)))
-            steps.keepReplacedAs = keptName(destination, QStringLiteral("pack"));
+            steps.keepReplacedAs = keptName(destination);
     } else if (refusedAsHeld(source) || refusedAsInUse(source)) {
         return;
     }
@@ -454,6 +477,7 @@ void DatabaseFileTask::runPack(const QString& source, const QString& destination
         controls_.setUpdateMessage(QStringLiteral("Database Packing Not Done"));
         return;
     }
+    removeOlderKeptCopy(source, destination, steps);
     controls_.setUpdateMessage(completed(QStringLiteral("Database Packing Completed"), steps));
 }
 

@@ -9,6 +9,10 @@
 
 namespace talvern {
 
+namespace db {
+struct CopySteps;
+}
+
 // The three forms that work on a database file as a whole.
 enum class DatabaseFileJob { Backup, Restore, Pack };
 // The form's two boxes, numbered as the browse and check routines take them.
@@ -43,7 +47,8 @@ const DatabaseFileLook& databaseFileLook(DatabaseFileJob job);
 // One file is recognised under different names (letter case, canonical path, device and inode),
 // so a copy onto its own source is refused and a pack onto it works in place. A backup or a pack
 // never replaces one of the year's files (only a restore does), nor a file another program has
-// open; a database of this system that is replaced is kept beside it under a name that says when.
+// open; a database of this system that is replaced is kept beside it under a name that says when,
+// and once the job is done the copy an earlier job of the same kind kept of it goes (KeptCopies.h).
 class DatabaseFileTask {
 public:
     DatabaseFileTask(DatabaseFileJob job, Kov1State& state, Dialogs& dialogs, Cursor& cursor, const Clock& clock,
@@ -76,7 +81,9 @@ private:
     bool declinedOtherYear(const QString& source, const QString& destination);
     bool declinedOverwrite(const QString& destination);
     // The name a replaced file is kept under beside it: ".before-<job>-" and when.
-    QString keptName(const QString& destination, const QString& job) const;
+    QString keptName(const QString& destination) const;
+    // After the job is done: the copy kept of destination by an earlier job of this kind goes.
+    void removeOlderKeptCopy(const QString& source, const QString& destination, const db::CopySteps& steps) const;
     void tell(const QString& text) { dialogs_.inform(text); }
 
     DatabaseFileJob job_;

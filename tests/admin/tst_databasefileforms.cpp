@@ -1,4 +1,5 @@
 #include "DatabaseFileFixture.h"
+#include "core/db/PendingFile.h"
 #include <QtTest>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,6 +61,10 @@ private slots:
     void filesInUseByAnotherProgram();
     void straysOfKilledRunsAreRemoved_data();
     void straysOfKilledRunsAreRemoved();
+    void keptCopiesDoNotPileUp_data();
+    void keptCopiesDoNotPileUp();
+    void failedJobLeavesTheKeptCopy();
+    void copyRestoredFromStays();
 
 private:
     void runChecks(DatabaseFileJob job);
@@ -593,7 +598,9 @@ void TestDatabaseFileForms::straysOfKilledRunsAreRemoved_data()
     QTest::addColumn<QStringList>("left");  // of the strays and safety copies below, what stays
     const QStringList safe{"Kov2026.db.before-restore-20260101-000000", "Kov2026.db.building-%L", "PackPack.1"};
     QTest::newRow("backup") << DatabaseFileJob::Backup << "main" << "backup" << (safe + QStringList{"PackPack.7"});
-    QTest::newRow("restore") << DatabaseFileJob::Restore << "backup" << "main" << (safe + QStringList{"PackPack.7"});
+    // The restore keeps a copy of its own of the main database, which takes the older one's place.
+    QTest::newRow("restore") << DatabaseFileJob::Restore << "backup" << "main"
+                             << QStringList{"Kov2026.db.building-%L", "PackPack.1", "PackPack.7"};
     QTest::newRow("pack in place") << DatabaseFileJob::Pack << "main" << "main" << safe;
     QTest::newRow("pack to another file") << DatabaseFileJob::Pack << "main" << "backup" << safe;
 }
@@ -644,6 +651,198 @@ void TestDatabaseFileForms::straysOfKilledRunsAreRemoved()
     expected.sort();
     found.sort();
     QCOMPARE(found, expected);
+}
+
+namespace {
+
+// Answers the over-write question when the destination exists, expects the failure when one is
+// given, clicks "&OK" and hands back the line.
+QString runJob(DatabaseFileFixture& f, const QString& destination, const QString& failure = {})
+{
+    if (QFileInfo::exists(destination))
+        f.dialogs.expectMessage(Message{destination + QStringLiteral(" exists;  Over-Write it?"),
+                                        QStringLiteral("Message Screen"), MessageButtons::YesNo, MessageIcon::None},
+                                MessageAnswer::Yes);
+    if (!failure.isEmpty())
+        f.dialogs.expectMessage(failure);
+    f.clickOk();
+    f.letGo();
+    return f.line();
+}
+
+QStringList keptCopiesIn(const DatabaseFileFixture& f)
+{
+    QStringList names = QDir(f.year.dir.path()).entryList({QStringLiteral("*.before-*")}, QDir::Files);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+void TestDatabaseFileForms::keptCopiesDoNotPileUp_data()
+{
+    QTest::addColumn<DatabaseFileJob>("job");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<int>("secondsApart");
+    QTest::addColumn<QString>("word");        // of the job, in the kept copies' names
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("kept");    // the name each of four runs keeps the replaced file under
+    const QString june = QStringLiteral("%D.before-%1-202606%2-090000");
+    const auto evenings = [&](const char* word) {
+        return QStringList{"", june.arg(QLatin1String(word), "16"), june.arg(QLatin1String(word), "17"),
+                           june.arg(QLatin1String(word), "18")};
+    };
+    QTest::newRow("four backups, one each evening") << DatabaseFileJob::Backup << "main" << "new" << 86400 << "backup"
+                                                     << "Database back-up Completed" << evenings("backup");
+    QTest::newRow("four packs to another file, one each evening")
+        << DatabaseFileJob::Pack << "main" << "new" << 86400 << "pack" << "Database Packing Completed"
+        << evenings("pack");
+    QTest::newRow("four backups in one second")
+        << DatabaseFileJob::Backup << "main" << "new" << 0 << "backup" << "Database back-up Completed"
+        << QStringList{"", "%D.before-backup-20260615-090000", "%D.before-backup-20260615-090000-2",
+                       "%D.before-backup-20260615-090000"};
+    QTest::newRow("four restores in one second")
+        << DatabaseFileJob::Restore << "backup" << "main" << 0 << "restore" << "Database Restore completed"
+        << QStringList{"%D.before-restore-20260615-090000", "%D.before-restore-20260615-090000-2",
+                       "%D.before-restore-20260615-090000", "%D.before-restore-20260615-090000-2"};
+    QTest::newRow("four restores a minute apart")
+        << DatabaseFileJob::Restore << "backup" << "main" << 60 << "restore" << "Database Restore completed"
+        << QStringList{"%D.before-restore-20260615-090000", "%D.before-restore-20260615-090100",
+                       "%D.before-restore-20260615-090200", "%D.before-restore-20260615-090300"};
+}
+
+// Each run that replaces the destination keeps what it replaced, byte for byte, and the copy the
+// run before kept of it goes once the new file is in place: one kept copy per destination and job.
+// Names of any other form, and the copies other jobs kept, stay.
+void TestDatabaseFileForms::keptCopiesDoNotPileUp()
+{
+    QFETCH(DatabaseFileJob, job);
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(int, secondsApart);
+    QFETCH(QString, word);
+    QFETCH(QString, line);
+    QFETCH(QStringList, kept);
+    DatabaseFileFixture f(job);
+    const QString src = f.path(source);
+    const QString dst = f.path(destination);
+    const QString name = QFileInfo(dst).fileName();
+    const auto filled = [&](QString text) {
+        return text.replace(QStringLiteral("%D"), dst).replace(QStringLiteral("%N"), name)
+            .replace(QStringLiteral("%U"), name.toUpper()).replace(QStringLiteral("%W"), word);
+    };
+    // Left by an earlier run of this job: of the kept form, so the first copy kept replaces it.
+    const QString earlier = filled(QStringLiteral("%N.before-%W-20250101-000000"));
+    QStringList others;
+    for (const char* other : {"%N.before-%W-20250101-000000.txt", "%N.before-%W-20250101-0000",
+                              "%N.before-%W-20250101-000000-02", "%N.before-%W-20250101-000000-1",
+                              "%N.before-%W-latest", "%N.before-%W-",
+                              "%U.before-%W-20250101-000000", "x%N.before-%W-20250101-000000",
+                              "Other.Bck.before-%W-20250101-000000"})
+        others << filled(QLatin1String(other));
+    for (const char* otherJob : {"backup", "restore", "pack"})
+        if (word != QLatin1String(otherJob))
+            others << filled(QStringLiteral("%N.before-%1-20250101-000000").arg(QLatin1String(otherJob)));
+    const QDir dir(f.year.dir.path());
+    for (const QString& other : others + QStringList{earlier})
+        QVERIFY(DatabaseFileFixture::write(dir.filePath(other), "not this run's"));
+    f.fillBoxes(source, destination);
+
+    for (int run = 0; run < 4; ++run) {
+        // Each run copies other contents, so each kept copy is told from the others.
+        DatabaseFileFixture::addSuppliers(src, 1);
+        const QByteArray before = QFileInfo::exists(dst) ? YearFixture::bytes(dst) : QByteArray();
+        const QString keptAs = filled(kept.at(run));
+        const QString ran = runJob(f, dst);
+        QVERIFY(f.dialogs.allAnswered());
+        QCOMPARE(ran, keptAs.isEmpty() ? line : line + QStringLiteral("; the replaced file is kept as ") + keptAs);
+        QCOMPARE(DatabaseFileFixture::count(dst, QStringLiteral("Suppliers")),
+                 DatabaseFileFixture::count(src, QStringLiteral("Suppliers")));
+        QStringList expected = others;
+        if (keptAs.isEmpty())
+            expected << earlier;
+        else
+            expected << QFileInfo(keptAs).fileName();
+        expected.sort();
+        QCOMPARE(keptCopiesIn(f), expected);
+        if (!keptAs.isEmpty())
+            QCOMPARE(YearFixture::bytes(keptAs), before);
+        f.clock.advanceSeconds(secondsApart);
+    }
+    QCOMPARE(dir.entryList({QStringLiteral("*.building-*"), QStringLiteral("PackPack.*")}, QDir::Files), QStringList());
+}
+
+// A job that fails leaves the copy an earlier job kept as it was; the next one that is done
+// replaces it.
+void TestDatabaseFileForms::failedJobLeavesTheKeptCopy()
+{
+    DatabaseFileFixture f(DatabaseFileJob::Backup);
+    const QString dst = f.path(QStringLiteral("backup"));
+    f.fillBoxes(QStringLiteral("main"), QStringLiteral("backup"));
+    QCOMPARE(runJob(f, dst),
+             QStringLiteral("Database back-up Completed; the replaced file is kept as ") + dst
+                 + QStringLiteral(".before-backup-20260615-090000"));
+    const QString first = dst + QStringLiteral(".before-backup-20260615-090000");
+    const QByteArray kept = YearFixture::bytes(first);
+    const QByteArray backup = YearFixture::bytes(dst);
+
+    // The disk fills while the new copy is put on disk.
+    f.clock.advanceSeconds(86400);
+    DatabaseFileFixture::addSuppliers(f.year.mainDb, 1);
+    const db::FlushObserver before = db::setFlushObserver([](const QString& path) {
+        if (path.contains(QLatin1String(".building-")))
+            throw db::DbError(QStringLiteral("No space left on device"), 28);
+    });
+    const QString failed = runJob(f, dst, QStringLiteral("No space left on device, Error No = 28"));
+    db::setFlushObserver(before);
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(failed, QStringLiteral("Database Back-up Not Done"));
+    QCOMPARE(YearFixture::bytes(dst), backup);
+    QCOMPARE(keptCopiesIn(f), QStringList{QFileInfo(first).fileName()});
+    QCOMPARE(YearFixture::bytes(first), kept);
+
+    f.clock.advanceSeconds(60);
+    QCOMPARE(runJob(f, dst),
+             QStringLiteral("Database back-up Completed; the replaced file is kept as ") + dst
+                 + QStringLiteral(".before-backup-20260616-090100"));
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(keptCopiesIn(f), QStringList{QStringLiteral("June.Bck.before-backup-20260616-090100")});
+    QCOMPARE(YearFixture::bytes(dst + QStringLiteral(".before-backup-20260616-090100")), backup);
+}
+
+// Undoing a restore from the copy it kept leaves that copy, the source, in place; the next
+// restore from elsewhere leaves only its own.
+void TestDatabaseFileForms::copyRestoredFromStays()
+{
+    DatabaseFileFixture f(DatabaseFileJob::Restore);
+    const QString main = f.path(QStringLiteral("main"));
+    const QString first = main + QStringLiteral(".before-restore-20260615-090000");
+    const QString second = main + QStringLiteral(".before-restore-20260615-090001");
+    const QString third = main + QStringLiteral(".before-restore-20260615-090002");
+    const QString keptAs = QStringLiteral("Database Restore completed; the replaced file is kept as ");
+    const QByteArray original = YearFixture::bytes(main);
+
+    f.fillBoxes(QStringLiteral("backup"), QStringLiteral("main"));
+    QCOMPARE(runJob(f, main), keptAs + first);
+    const QByteArray restored = YearFixture::bytes(main);
+
+    f.clock.advanceSeconds(1);
+    f.source()->setText(first);
+    QCOMPARE(runJob(f, main), keptAs + second);
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(keptCopiesIn(f), (QStringList{QFileInfo(first).fileName(), QFileInfo(second).fileName()}));
+    QCOMPARE(YearFixture::bytes(first), original);
+    QCOMPARE(YearFixture::bytes(second), restored);
+    QCOMPARE(DatabaseFileFixture::count(main, QStringLiteral("Suppliers")), 5);
+
+    f.clock.advanceSeconds(1);
+    f.fillBoxes(QStringLiteral("backup"), QStringLiteral("main"));
+    const QByteArray undone = YearFixture::bytes(main);
+    QCOMPARE(runJob(f, main), keptAs + third);
+    QVERIFY(f.dialogs.allAnswered());
+    QCOMPARE(keptCopiesIn(f), QStringList{QFileInfo(third).fileName()});
+    QCOMPARE(YearFixture::bytes(third), undone);
 }
 
 QTEST_MAIN(TestDatabaseFileForms)
