@@ -1,6 +1,8 @@
 #include "QtProgress.h"
 #include <QApplication>
+#include <QFontMetrics>
 #include <QProgressDialog>
+#include <QStyle>
 
 namespace talvern {
 
@@ -40,6 +42,12 @@ bool QtProgress::advance(const QString& done)
         dialog_->setMinimumDuration(0);
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
+        // The title bar shows the report and its period at a bold font beside its buttons: the dialog
+        // is wide enough for the whole title, which a narrower one shows cut in the middle.
+        QFont titleFont = dialog_->font();
+        titleFont.setBold(true);
+        const int buttons = 4 * dialog_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog_.get());
+        dialog_->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(title_) + buttons);
         QObject::connect(dialog_.get(), &QProgressDialog::canceled, dialog_.get(), [this] { cancelled_ = true; });
         dialog_->show();
     } else if (sinceRepaint_.isValid() && sinceRepaint_.elapsed() < repaintEveryMs) {

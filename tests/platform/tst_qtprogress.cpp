@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 using namespace talvern;
@@ -51,6 +52,32 @@ private slots:
         progress.start(QStringLiteral("KOV10 General Ledger"));
         QVERIFY(progress.advance(QStringLiteral("1 pages laid out")));
         QCOMPARE(progress.dialog()->windowTitle(), QStringLiteral("KOV10 General Ledger"));
+        progress.finish();
+    }
+
+    // The window's title is the report and its period, in the title bar at a bold font beside the bar's
+    // buttons: the dialog is wide enough for all of it, and its label holds the title whole.
+    void theWholeTitleFits()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QtProgress progress(&window, 0);
+        const QString title = QStringLiteral("KOV09 Fund and Budget  --  DECEMBER 2026");
+        progress.start(title);
+        QVERIFY(progress.advance(QStringLiteral("1 pages laid out")));
+        QProgressDialog* dialog = progress.dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), title);
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        const int buttons = 3 * dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+        QVERIFY2(dialog->width() >= QFontMetrics(bold).horizontalAdvance(title) + buttons,
+                 qPrintable(QString::number(dialog->width())));
+        auto* label = dialog->findChild<QLabel*>();
+        QVERIFY(label);
+        QCOMPARE(label->text(), title + QStringLiteral("\n1 pages laid out"));
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(title));
         progress.finish();
     }
 
