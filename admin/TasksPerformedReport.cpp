@@ -149,9 +149,12 @@ int TasksPerformedReport::run(const Request& request)
     layout.TopMargin = 0;
     layout.LinesPerPage = LinesPerPage;
     layout.StartPage = QString::number(request.startPage);
-    layout.Columns = {ReportColumn{.Caption = {QStringLiteral("Tasks Performed")}, .GridWidths = {3500}},
-                      ReportColumn{.Caption = {QStringLiteral("Date")}, .GridWidths = {2500}},
-                      ReportColumn{.Caption = {QStringLiteral("Time")}, .GridWidths = {2000}}};
+    // On paper the texts stand at character columns; in the grid a column holds a user's name (a
+    // surname of 20 characters, ", " and other names of 30) or a task's title of 40 after its indent,
+    // the dates "dd/mm/yyyy - dd/mm/yyyy" and the times "hh:mm:ss - hh:mm:ss".
+    layout.Columns = {ReportColumn{.Caption = {QStringLiteral("Tasks Performed")}, .GridWidths = {3500}, .GridChars = 52},
+                      ReportColumn{.Caption = {QStringLiteral("Date")}, .GridWidths = {2500}, .GridChars = 23},
+                      ReportColumn{.Caption = {QStringLiteral("Time")}, .GridWidths = {2000}, .GridChars = 19}};
     layout.GridCaptionsWithFirstRow = true;
     TaskLines lines(layout, request.periodText, shortDateText(clock_.today()), state_.ReportCompanyName);
     if (!layout.SetUp(request.mode))

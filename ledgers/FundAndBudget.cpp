@@ -9,6 +9,7 @@
 #include "trialbalance/AmountText.h"
 #include "trialbalance/Period.h"
 #include <algorithm>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ const QString Caption1 = QStringLiteral(" VCR  BK CHEQ  R                       
 const QString Caption2 = QStringLiteral(" NO   CD  NO   T  DATE              AMOUNT         CR      NAMES       "
                                         "<LPO> <INV > <SRV> <SUP> NO N N");
 
+// A voucher's line under its account: the payment line without the account columns.
+constexpr VoucherLineForm VoucherUnderAccount{.Tail = LineTail::Payment, .AccountColumns = false};
+
 // The page's columns: the Loc No and the voucher line, and an empty grid column after them; in the
 // grid a voucher line goes on in a second cell from the payee's name on.
 QList<ReportColumn> pageColumns()
@@ -40,7 +44,13 @@ QList<ReportColumn> pageColumns()
     spec.Caption2 = Caption2;
     spec.DetailChars = DetailChars;
     spec.DetailGridBreak = DetailGridBreak;
-    return ListingColumns(spec);
+    spec.Line = VoucherUnderAccount;
+    QList<ReportColumn> columns = ListingColumns(spec);
+    // An account's row in the grid: its code in the Loc No column, its title in the line's first cell
+    // and its four closing amounts, two blanks apart, in the second.
+    columns[0].GridChars = CodeChars;
+    columns[1].GridChars = std::max(columns[1].GridChars, DetailGridBreak + 4 * AmountChars + 3 * 2);
+    return columns;
 }
 
 // An account block's columns: the code, the title and the four closing amounts.
@@ -58,9 +68,6 @@ QString withoutTrailingBlanks(const QString& text)
         --end;
     return text.left(end);
 }
-
-// A voucher's line under its account: the payment line without the account columns.
-constexpr VoucherLineForm VoucherUnderAccount{.Tail = LineTail::Payment, .AccountColumns = false};
 
 // The tag a voucher shows under an account of the kind: a stores issue under a stock account is always
 // a credit; under a bank account a cheque, wages, salary, payment or receipt voucher shows the bank's

@@ -302,6 +302,21 @@ void GridModel::setColWidth(int c, int twips)
     emit layoutSettingsChanged();
 }
 
+int GridModel::colChars(int c) const
+{
+    return c >= 0 && c < static_cast<int>(colChars_.size()) ? colChars_[static_cast<size_t>(c)] : 0;
+}
+
+void GridModel::setColChars(int c, int chars)
+{
+    if (c < 0)
+        return;
+    if (c >= static_cast<int>(colChars_.size()))
+        colChars_.resize(static_cast<size_t>(c) + 1, 0);
+    colChars_[static_cast<size_t>(c)] = std::max(chars, 0);
+    emit layoutSettingsChanged();
+}
+
 void GridModel::setRowHeight(int r, int twips)
 {
     if (r < 0)

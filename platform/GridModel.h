@@ -40,10 +40,10 @@ public:
     // Cells of a row; a shorter row reads as blanks.
     QStringList rowTexts(int r) const;
 
-    // How the grid shows a text it is given, in every cell of every grid: a control character as its
-    // visible mark (U+2400 + its code, delete as U+2421), as a grid would show it as a blank or not at
-    // all and a tab would split the cell; a line break (CR LF) breaks the cell's line, as captions and
-    // wrapped titles use it.
+    // How the grid holds a text it is given, in every cell of every grid: a control character as its
+    // control picture (U+2400 + its code, delete as U+2421), as a grid would show it as a blank or not
+    // at all and a tab would split the cell; the view draws each picture as a mark its font has. A line
+    // break (CR LF) breaks the cell's line, as captions and wrapped titles use it.
     static QString shownText(QStringView text);
 
     // Appends a row whose cells are separated by tabs (the grid's AddItem).
@@ -74,6 +74,10 @@ public:
     // Widths and heights in twips, as the reports set them.
     int colWidth(int c) const;
     void setColWidth(int c, int twips);
+    // A column as wide as so many characters of the grid's fixed-pitch font, as its report declares
+    // them; 0 leaves it at its width in twips.
+    int colChars(int c) const;
+    void setColChars(int c, int chars);
     int rowHeight(int r) const
     {
         return r >= 0 && r < static_cast<int>(rowHeights_.size()) ? rowHeights_[static_cast<size_t>(r)]
@@ -119,6 +123,7 @@ private:
     qsizetype blockUsed_ = 0;
     qsizetype blockCapacity_ = 0;
     std::vector<int> colWidths_;
+    std::vector<int> colChars_;
     std::vector<int> rowHeights_;
     std::vector<Alignment> fixedAlignments_;
     int cols_ = 0;

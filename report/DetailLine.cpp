@@ -159,14 +159,18 @@ char* blankLine(std::string& out, std::size_t size)
     return out.data();
 }
 
+std::size_t lineSize(VoucherLineForm form, std::size_t amountWidth)
+{
+    return HeadWidth + (form.AccountColumns ? AccountWidth : 0) + amountWidth + TagWidth + TailWidth[std::size_t(form.Tail)];
+}
+
 // The one writer of a voucher line, over a VoucherLine's texts or plain fields' bytes alike.
 template <class Out, class Fields>
 void writeLine(Out& out, const Fields& f, VoucherLineForm form, const TagRule& tag)
 {
     using Char = std::remove_const_t<typename decltype(textOf(f.VoucherNo))::element_type>;
     const AmountText<Char> amount(f.Amount);
-    const std::size_t size =
-        HeadWidth + (form.AccountColumns ? AccountWidth : 0) + amount.size + TagWidth + TailWidth[std::size_t(form.Tail)];
+    const std::size_t size = lineSize(form, amount.size);
     LineWriter<Char> w(blankLine(out, size));
     w.put(textOf(f.VoucherNo), 5, 1);
     w.put(textOf(f.BankCode), 2, 1);
@@ -200,6 +204,8 @@ void writeLine(Out& out, const Fields& f, VoucherLineForm form, const TagRule& t
 }
 
 } // namespace
+
+int VoucherLineChars(VoucherLineForm form) { return int(lineSize(form, AmountWidth)); }
 
 QString AmountColumn(Currency amount)
 {

@@ -66,6 +66,9 @@ struct TagRule {
     std::string_view OtherSideTypes{};
 };
 
+// The characters of a voucher line of the form whose amount fits its 18 characters.
+int VoucherLineChars(VoucherLineForm form);
+
 // A voucher line's fields as the month readers hold them when every byte is a printable ASCII
 // character: what it prints is the same as the VoucherLine of those texts.
 struct PlainVoucherFields {

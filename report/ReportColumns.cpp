@@ -40,4 +40,22 @@ QStringList GridCaptionCells(const ReportColumn& column)
     return cells;
 }
 
+QList<int> GridCellChars(const ReportColumn& column)
+{
+    const int count = column.gridCells();
+    const int chars = std::max(column.Chars, column.GridChars);
+    QList<int> cells(count);
+    int from = 0;
+    for (int c = 0; c < count; ++c) {
+        const int to = c < column.GridBreaks.size() ? std::max(from, column.GridBreaks[c]) : std::max(from, chars);
+        cells[c] = to - from;
+        from = to;
+    }
+    const QStringList captions = GridCaptionCells(column);
+    for (int c = 0; c < count; ++c)
+        for (const QString& line : captions[c].split(QStringLiteral("\r\n")))
+            cells[c] = std::max(cells[c], int(line.size()));
+    return cells;
+}
+
 } // namespace talvern

@@ -26,6 +26,10 @@ struct ReportColumn {
     QList<int> GridWidths{};
     QList<int> GridBreaks{};
     GridModel::Alignment CaptionAlignment = GridModel::Alignment::Left;
+    // The characters of the column's texts in the grid, where they are more than Chars (a line that
+    // runs on past its printed column, or a column the page places by character positions); 0: Chars.
+    // The grid's cells are as wide as these characters cut at GridBreaks, or as their caption lines.
+    int GridChars = 0;
 
     int gridCells() const { return GridWidths.isEmpty() ? 0 : int(GridBreaks.size()) + 1; }
 };
@@ -53,5 +57,9 @@ void SplitAtGridBreaks(QStringView text, const QList<int>& breaks, std::span<QSt
 // The grid header cells of a column: each caption line cut at the column's breaks, the pieces of
 // one cell joined by "\r\n".
 QStringList GridCaptionCells(const ReportColumn& column);
+
+// The width in characters of each of a column's grid cells: its characters (GridChars, or Chars) from
+// one break to the next, or the longest of its caption pieces when that is more.
+QList<int> GridCellChars(const ReportColumn& column);
 
 } // namespace talvern

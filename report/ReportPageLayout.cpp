@@ -156,8 +156,9 @@ QList<ReportGridColumn> ReportPageLayout::gridColumnsOf(const QList<ReportColumn
     QList<ReportGridColumn> grid;
     for (const ReportColumn& column : columns) {
         const QStringList headers = GridCaptionCells(column);
+        const QList<int> chars = GridCellChars(column);
         for (int c = 0; c < column.gridCells(); ++c)
-            grid.append({headers[c], column.GridWidths.value(c), column.CaptionAlignment});
+            grid.append({headers[c], column.GridWidths.value(c), chars[c], column.CaptionAlignment});
     }
     return grid;
 }
@@ -256,6 +257,7 @@ void ReportPageLayout::SetUpReportGrid()
         grid_->setColAlignmentFixed(c, GridColumns[c].Alignment);
         if (GridColumns[c].Width > 0)
             grid_->setColWidth(c, GridColumns[c].Width);
+        grid_->setColChars(c, GridColumns[c].Chars);
     }
     gridCaptionsDue_ = true;
     if (!GridCaptionsWithFirstRow)

@@ -26,6 +26,7 @@ enum class WidthWarningVariant { OkOnly, YesNo };
 struct ReportGridColumn {
     QString Header;  // two header lines are joined by "\r\n"
     int Width = 0;   // twips; 0 keeps the grid's own
+    int Chars = 0;   // characters of the grid's font, in place of Width; 0: Width
     GridModel::Alignment Alignment = GridModel::Alignment::Left;  // of the header
 };
 

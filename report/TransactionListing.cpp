@@ -15,9 +15,10 @@ QList<ReportColumn> ListingColumns(const ListingSpec& spec)
 {
     ReportColumn loc = LocNoColumn({QStringLiteral("Loc"), QStringLiteral("No")}, spec.LocGridWidth, ColumnGap);
     loc.Indent = ColumnGap;
+    // A voucher line may run on past its printed column: the grid shows it whole.
     const ReportColumn detail{.Chars = spec.DetailChars, .Gap = ColumnGap, .Indent = ColumnGap,
                               .Caption = {spec.Caption1, spec.Caption2}, .GridWidths = spec.DetailGridWidths,
-                              .GridBreaks = {spec.DetailGridBreak}};
+                              .GridBreaks = {spec.DetailGridBreak}, .GridChars = VoucherLineChars(spec.Line)};
     QList<ReportColumn> columns{loc, detail};
     if (spec.EmptyGridColumn)
         columns.append(ReportColumn{.GridWidths = {0}});

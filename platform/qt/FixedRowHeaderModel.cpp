@@ -63,7 +63,7 @@ QVariant FixedRowHeaderModel::data(const QModelIndex& idx, int role) const
         return grid_->data(cell, role);
     // Rows are one line high: a cell of several lines (a wrapped title) is shown on one line, so that
     // widening its column shows more of it, and whole as its tool tip.
-    const QString text = grid_->data(cell, Qt::DisplayRole).toString();
+    const QString text = marks_.shown(grid_->data(cell, Qt::DisplayRole).toString());
     if (!text.contains(QLatin1Char('\n')))
         return role == Qt::DisplayRole ? QVariant(text) : QVariant();
     if (role == Qt::ToolTipRole)
@@ -83,12 +83,24 @@ QVariant FixedRowHeaderModel::headerData(int section, Qt::Orientation orientatio
     if (role == Qt::DisplayRole) {
         QStringList lines;
         for (int r = 0; r < fixedRows; ++r)
-            lines.append(grid_->textMatrix(r, section));
+            lines.append(marks_.shown(grid_->textMatrix(r, section)));
         return lines.join(QLatin1Char('\n'));
     }
     if (role == Qt::TextAlignmentRole)
         return grid_->data(grid_->index(0, section), role);
     return {};
+}
+
+void FixedRowHeaderModel::setMarks(const ControlMarks& marks)
+{
+    marks_ = marks;
+    const int rows = rowCount();
+    const int columns = columnCount();
+    if (columns == 0)
+        return;
+    emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+    if (rows > 0)
+        emit dataChanged(index(0, 0), index(rows - 1, columns - 1), {Qt::DisplayRole, Qt::ToolTipRole});
 }
 
 Qt::ItemFlags FixedRowHeaderModel::flags(const QModelIndex& idx) const

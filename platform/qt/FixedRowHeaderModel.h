@@ -1,4 +1,5 @@
 #pragma once
+#include "ControlMarks.h"
 #include "platform/GridModel.h"
 #include <QAbstractTableModel>
 #include <QPointer>
@@ -19,11 +20,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
+    // The marks the cells and captions show for control characters: those of the view's font.
+    void setMarks(const ControlMarks& marks);
+
 private:
     int fixed() const;
     void connectGrid();
 
     QPointer<GridModel> grid_;
+    ControlMarks marks_;
     bool resetting_ = false;
 };
 

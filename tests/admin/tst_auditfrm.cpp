@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 
 using namespace talvern;
 
@@ -226,15 +228,15 @@ private slots:
             << QStringList{"Tasks Performed|Date|Time", "BAMIDELE, ADA||",
                            "   Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00", "SYSTEM LOGIN||",
                            "   Define Users|03/06/2026 - 04/06/2026|09:00:00 - 09:05:00", "||"};
-        // A tab typed into a task's title stays in the title's cell, shown as every grid shows it; the
-        // rows after it keep theirs.
+        // A tab typed into a task's title stays in the title's cell, shown as every grid shows it (with
+        // the grid font's mark); the rows after it keep theirs.
         QTest::newRow("a tab in a title")
             << QStringList{"060", "Tab\tTitle"}
             << QStringList{"002|050|20260602|20260602|10:00:00|10:30:00", "002|060|20260603|20260603|11:00:00|11:30:00",
                            "002|040|20260604|20260604|12:00:00|12:30:00"}
             << QStringList{"Tasks Performed|Date|Time", "BAMIDELE, ADA||",
                            "   Audit Trail|02/06/2026 - 02/06/2026|10:00:00 - 10:30:00",
-                           "   Tab\u2409Title|03/06/2026 - 03/06/2026|11:00:00 - 11:30:00",
+                           "   Tab\u00bbTitle|03/06/2026 - 03/06/2026|11:00:00 - 11:30:00",
                            "   Define Users|04/06/2026 - 04/06/2026|12:00:00 - 12:30:00", "||"};
     }
     void displaysTheGridRowByRow()
@@ -262,6 +264,30 @@ private slots:
         QVERIFY(!control<QWidget>(s.form, "MSFlexGrid1")->isVisible());
         QVERIFY(control<QPushButton>(s.form, "Ok")->isEnabled());
         QVERIFY(control<QPushButton>(s.form, "MainMenu")->isEnabled());
+    }
+
+    // The form opens wide enough for the grid: every column, the Time column last, shows whole
+    // without scrolling, however long a name or title the rows hold.
+    void everyColumnShowsWhole()
+    {
+        AuditFixture f;
+        f.addTask("060", QString(40, u'W'), "1111111111");
+        f.addAudit("002", "050", 20260602, 20260602, "10:00:00", "10:30:00");
+        f.addAudit("002", "060", 20260603, 20260603, "11:00:00", "11:30:00");
+        AuditScreen s(f);
+        QVERIFY(showActive(s.form));
+        s.displayJune("9");
+        auto* view = qobject_cast<QAbstractItemView*>(control<QWidget>(s.form, "MSFlexGrid1"));
+        QVERIFY(view->isVisible());
+        auto* table = qobject_cast<QTableView*>(view);
+        const QFontMetrics metrics(view->font());
+        const QStringList widest{"   " + QString(40, u'W'), "03/06/2026 - 03/06/2026", "11:00:00 - 11:30:00"};
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY2(table->columnWidth(c) > metrics.horizontalAdvance(widest[c]), qPrintable(widest[c]));
+            QVERIFY2(table->columnViewportPosition(c) + table->columnWidth(c) <= view->viewport()->width(),
+                     qPrintable(widest[c]));
+        }
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     }
 
     void aDisplayWithoutRowsShowsTwoEmptyRows()

@@ -52,16 +52,15 @@ class TestLedgerScreen : public QObject {
         }
     };
 
-private slots:
-    // A tab stored inside a field shows in the report's grid as its mark, in the cell of the line it
-    // belongs to, as it does in the edit run's grid.
-    void aTabInAStoredFieldShowsAsItsMark_data()
+    // Each listing shown, over vouchers of both types and an account with a ledger line whose texts
+    // hold a tab. The grid column of each cell holding the marked text.
+    static void listings_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("dataType");  // the option button, or empty
         QTest::addColumn<bool>("check1");
         QTest::addColumn<QString>("report");
-        QTest::addColumn<QList<int>>("columns");  // the grid column of each cell holding the marked text
+        QTest::addColumn<QList<int>>("columns");
         const QString byVoucher = QStringLiteral("Daily Proof By Voucher Sequence");
         const QString byBank = QStringLiteral("Daily Proof By Bank Sequence");
         QTest::newRow("KOV05R") << byVoucher << "Option3" << false << "KOV05R" << QList<int>{2};
@@ -73,14 +72,13 @@ private slots:
         // The account's journal, receipt and payment.
         QTest::newRow("KOV09") << "Fund and Budget" << "" << false << "KOV09" << QList<int>{2, 2, 2};
     }
-    void aTabInAStoredFieldShowsAsItsMark()
+    // Runs the row's listing into the grid.
+    static void showListing(Screen& s)
     {
         QFETCH(QString, item);
         QFETCH(QString, dataType);
         QFETCH(bool, check1);
         QFETCH(QString, report);
-        QFETCH(QList<int>, columns);
-        Screen s;
         for (const char* type : {"R", "P"}) {
             DailyProofFixture::Voucher v{"V0001", "01", 20240305, "12.5", "1", "JOHN\tDOE"};
             v.dataType = type;
@@ -99,6 +97,19 @@ private slots:
         s.control<QPushButton>("Command2")->click();
         QVERIFY2(s.form->windowTitle().startsWith(QStringLiteral("Report Code:- ") + report + QLatin1Char(' ')),
                  qPrintable(s.form->windowTitle()));
+    }
+
+private slots:
+    // A tab stored inside a field shows in the report's grid as its mark, in the cell of the line it
+    // belongs to, as it does in the edit run's grid.
+    void aTabInAStoredFieldShowsAsItsMark_data() { listings_data(); }
+    void aTabInAStoredFieldShowsAsItsMark()
+    {
+        QFETCH(QList<int>, columns);
+        Screen s;
+        showListing(s);
+        if (QTest::currentTestFailed())
+            return;
         const GridModel& grid = s.form->grid();
         QList<int> marked;
         for (int r = 1; r < grid.rows(); ++r) {
@@ -111,6 +122,30 @@ private slots:
                     QVERIFY2(!cells[c].contains(QStringLiteral("JOHN DOE")), qPrintable(cells[c]));
         }
         QCOMPARE(marked, columns);
+    }
+
+    // Every cell of a listing's grid, its captions too, holds no more characters than its column is
+    // declared wide, so a column as wide as its declaration shows every field whole.
+    void everyCellFitsItsDeclaredWidth_data() { listings_data(); }
+    void everyCellFitsItsDeclaredWidth()
+    {
+        Screen s;
+        showListing(s);
+        if (QTest::currentTestFailed())
+            return;
+        const GridModel& grid = s.form->grid();
+        for (int r = 0; r < grid.rows(); ++r) {
+            const QStringList cells = grid.rowTexts(r);
+            for (int c = 0; c < cells.size(); ++c) {
+                if (grid.colChars(c) == 0) {
+                    QVERIFY2(cells[c].isEmpty(), qPrintable(cells[c]));
+                    continue;
+                }
+                for (const QString& line : cells[c].split(QStringLiteral("\r\n")))
+                    QVERIFY2(line.size() <= grid.colChars(c),
+                             qPrintable(QStringLiteral("row %1 column %2: \"%3\"").arg(r).arg(c).arg(line)));
+            }
+        }
     }
 
     void journalVoucherShown()

@@ -2,8 +2,10 @@
 #include "platform/qt/GridView.h"
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QTest>
 #include <stdexcept>
 #include <vector>
@@ -32,6 +34,12 @@ private slots:
     void reportGridsUseAFixedPitch();
     void shownColumnsHoldTheirWholeContent();
     void aNewReportStartsAtTheLeft();
+    void controlMarksAreDrawnByTheGridsFont_data();
+    void controlMarksAreDrawnByTheGridsFont();
+    void controlMarksAreDistinct();
+    void declaredColumnsAreAsWideAsTheirCharacters();
+    void theWindowOpensAsWideAsTheGrid_data();
+    void theWindowOpensAsWideAsTheGrid();
 };
 
 void TestGrid::addItemSplitsAtTabs_data()
@@ -79,6 +87,9 @@ void TestGrid::appendRowStoresCells_data()
         << QStringList{"\u2402x\u241f", "del\u2421", "two\r\nlines", "lone\u240dcr\u240alf\u240a\u240d"} << 4;
     QTest::newRow("letters beyond ASCII") << QStringList{"Zo\u00eb", "na\u00efve\tcaf\u00e9", "\u20ac 5"}
                                           << QStringList{"Zo\u00eb", "na\u00efve\u2409caf\u00e9", "\u20ac 5"} << 3;
+    // Delete is the one control character past the printable ones: alone in a row it still shows as its mark.
+    QTest::newRow("delete the only control character")
+        << QStringList{"rub\u007fout", "~"} << QStringList{"rub\u2421out", "~"} << 2;
     QTest::newRow("the last ASCII letter and the first past it")
         << QStringList{"~", "\u0080"} << QStringList{"~", "\u0080"} << 2;
     QTest::newRow("empty cells kept") << QStringList{"", "mid", ""} << QStringList{"", "mid", ""} << 3;
@@ -420,6 +431,156 @@ void TestGrid::aNewReportStartsAtTheLeft()
         grid.addItem(QStringLiteral("1\t2\t3\t4\t5\t6"));
     QCOMPARE(view.horizontalScrollBar()->value(), 0);
     QCOMPARE(view.verticalScrollBar()->value(), 0);
+}
+
+// A control character in a cell or a caption shows as a mark the grid's own font has a glyph for, never
+// as a blank or a hollow box: the control pictures are missing from many fixed-pitch fonts.
+void TestGrid::controlMarksAreDrawnByTheGridsFont_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("at");  // where the control character stands
+    QTest::newRow("tab") << QStringLiteral("JOHN\tDOE") << 4;
+    QTest::newRow("null") << QStringLiteral("A\u0000B") << 1;
+    QTest::newRow("lone carriage return") << QStringLiteral("A\rB") << 1;
+    QTest::newRow("line feed alone") << QStringLiteral("A\nB") << 1;
+    QTest::newRow("unit separator") << QStringLiteral("A\u001fB") << 1;
+    QTest::newRow("delete") << QStringLiteral("A\u007fB") << 1;
+}
+
+void TestGrid::controlMarksAreDrawnByTheGridsFont()
+{
+    QFETCH(QString, cell);
+    QFETCH(int, at);
+    GridModel grid;
+    grid.setRows(1);
+    grid.setTextMatrix(0, 0, cell);
+    grid.addRow({QStringLiteral("Loc"), cell});
+    GridView view(&grid, nullptr);
+    const QFontMetrics metrics(view.font());
+    const QString shownCell = view.model()->index(0, 1).data().toString();
+    const QString caption = view.model()->headerData(0, Qt::Horizontal).toString();
+    QCOMPARE(shownCell.size(), cell.size());
+    QCOMPARE(caption, shownCell);
+    for (const QChar c : shownCell)
+        QVERIFY2(metrics.inFontUcs4(c.unicode()),
+                 qPrintable(QStringLiteral("U+%1 not in %2").arg(c.unicode(), 4, 16, QLatin1Char('0'))
+                                .arg(QFontInfo(view.font()).family())));
+    const QChar mark = shownCell[at];
+    QVERIFY(!mark.isSpace());
+    QVERIFY(mark != cell[at]);
+    QCOMPARE(shownCell.left(at), cell.left(at));
+    QCOMPARE(shownCell.mid(at + 1), cell.mid(at + 1));
+}
+
+// Every control character has a mark the grid's font draws, each its own, so a reader can tell a tab
+// from a carriage return.
+void TestGrid::controlMarksAreDistinct()
+{
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls += QChar(c);
+    controls += QChar(0x7F);
+    GridModel grid;
+    grid.addItem(QStringLiteral("Text"));
+    grid.addRow({controls});
+    GridView view(&grid, nullptr);
+    const QString shown = view.model()->index(0, 0).data().toString();
+    QCOMPARE(shown.size(), controls.size());
+    const QFontMetrics metrics(view.font());
+    for (const QChar mark : shown)
+        QVERIFY(metrics.inFontUcs4(mark.unicode()) && !mark.isSpace());
+    QSet<QChar> marks(shown.begin(), shown.end());
+    QCOMPARE(marks.size(), controls.size());
+}
+
+// A column declared in characters is as wide as so many characters of the grid's font with its
+// margins, whatever its rows hold: the rows are never measured.
+void TestGrid::declaredColumnsAreAsWideAsTheirCharacters()
+{
+    GridModel grid;
+    grid.setColWidth(0, 300);
+    grid.setColChars(0, 7);
+    grid.setColChars(1, 66);
+    grid.setColWidth(2, 750);
+    grid.addItem(QStringLiteral("Loc\r\nNo\tVCR  BK CHEQ\r\nNO   CD  NO\t"));
+    grid.addItem(QStringLiteral("P0001AB\t") + QString(200, QLatin1Char('W')) + QStringLiteral("\t"));
+    QWidget form;
+    form.resize(200, 100);
+    auto* view = new GridView(&grid, &form);
+    view->resize(200, 100);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    grid.setVisible(true);
+    const QFontMetrics metrics(view->font());
+    for (const auto& [column, chars] : {std::pair{0, 7}, std::pair{1, 66}}) {
+        const int text = metrics.horizontalAdvance(QString(chars, QLatin1Char('X')));
+        QVERIFY2(view->columnWidth(column) > text, qPrintable(QString::number(column)));
+        QVERIFY2(view->columnWidth(column) < text + metrics.horizontalAdvance(QStringLiteral("XX")) + 12,
+                 qPrintable(QString::number(column)));
+    }
+    // The captions stand at the grid's pitch over the characters.
+    QCOMPARE(view->horizontalHeader()->font(), view->font());
+    // The next report's columns take its own declaration.
+    grid.clear();
+    grid.setColChars(0, 0);
+    QCOMPARE(view->columnWidth(0), 20);
+}
+
+// A report's window grows, when the grid is shown, to show every column side by side and every row,
+// as far as the screen has room; a window already larger keeps its size.
+void TestGrid::theWindowOpensAsWideAsTheGrid_data()
+{
+    QTest::addColumn<int>("chars");  // of each of two declared columns
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("drawn");
+    QTest::addColumn<bool>("wholeWidth");
+    QTest::newRow("a grid the screen holds") << 30 << 5 << QSize(120, 90) << true;
+    QTest::newRow("a grid wider than the screen") << 400 << 5 << QSize(120, 90) << false;
+    QTest::newRow("a million rows' height") << 30 << 100000 << QSize(120, 90) << true;
+    QTest::newRow("a window larger than the grid") << 3 << 2 << QSize(500, 400) << true;
+}
+
+void TestGrid::theWindowOpensAsWideAsTheGrid()
+{
+    QFETCH(int, chars);
+    QFETCH(int, rows);
+    QFETCH(QSize, drawn);
+    QFETCH(bool, wholeWidth);
+    GridModel grid;
+    grid.setColChars(0, chars);
+    grid.setColChars(1, chars);
+    {
+        GridModel::Fill fill(grid);
+        grid.addItem(QStringLiteral("Code\tTitle"));
+        for (int r = 0; r < rows; ++r)
+            grid.addItem(QStringLiteral("01\tCASH"));
+    }
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* view = new GridView(&grid, &form);
+    layout->addWidget(view);
+    form.resize(drawn);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    grid.setVisible(true);
+    const QRect room = form.screen()->availableGeometry();
+    QVERIFY(form.width() >= drawn.width());
+    QVERIFY(form.height() >= drawn.height());
+    QVERIFY(room.contains(form.frameGeometry()));
+    QTRY_COMPARE(view->width(), form.width() - layout->contentsMargins().left() - layout->contentsMargins().right());
+    const int columnsEnd = view->columnViewportPosition(1) + view->columnWidth(1);
+    if (wholeWidth) {
+        QVERIFY2(view->columnWidth(1) >= view->widthOfChars(chars), qPrintable(QString::number(view->columnWidth(1))));
+        QVERIFY(columnsEnd <= view->viewport()->width());
+        QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    } else {
+        QCOMPARE(form.frameGeometry().width(), room.width());
+        QVERIFY(view->horizontalScrollBar()->maximum() > 0);
+    }
+    if (rows < 10)
+        QVERIFY(form.frameGeometry().height() < room.height());
+    else
+        QCOMPARE(form.frameGeometry().height(), room.height());
 }
 
 #include "tst_grid.moc"

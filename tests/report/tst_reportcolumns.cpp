@@ -137,6 +137,12 @@ private slots:
         QCOMPARE(f.grid.colWidth(1), 2000);
         QCOMPARE(f.grid.colWidth(2), 3000);
         QCOMPARE(f.grid.colWidth(3), 960);  // the grid's own
+        // In characters: the Loc No's seven, the line's cut at its break (the first cell as wide as its
+        // caption's word kept whole), none for the empty column.
+        QCOMPARE(f.grid.colChars(0), 7);
+        QCOMPARE(f.grid.colChars(1), 15);
+        QCOMPARE(f.grid.colChars(2), 6);
+        QCOMPARE(f.grid.colChars(3), 0);
         // The break at 14 falls inside "DR" and "CR", which stay whole in the first cell.
         QCOMPARE(f.grid.textMatrix(0, 0), QStringLiteral("Loc\r\nNo"));
         QCOMPARE(f.grid.textMatrix(0, 1), QStringLiteral(" VCR  AMOUNT DR\r\n NO          CR"));
@@ -150,6 +156,38 @@ private slots:
         QCOMPARE(gridRows(f.grid).mid(1), (QStringList{"R0001AB|00123 12.50 CR| JOHN DOE|", "R0002AB|00124 9.99 DR | ANN ROE|",
                                                        "|short||"}));
         QCOMPARE(order, QStringList{"read"});
+    }
+
+    // The grid cells' characters: the column's (its grid characters where its lines run on past its
+    // printed column) cut at its breaks, each cell at least as wide as its caption's pieces.
+    void gridCellChars_data()
+    {
+        QTest::addColumn<ReportColumn>("column");
+        QTest::addColumn<QList<int>>("chars");
+        const QStringList caption{QStringLiteral(" VCR  AMOUNT DR"), QStringLiteral(" NO          CR NAMES")};
+        QTest::newRow("one cell") << ReportColumn{.Chars = 7, .Caption = {"Loc", "No"}, .GridWidths = {700}}
+                                  << QList<int>{7};
+        QTest::newRow("a caption longer than the characters")
+            << ReportColumn{.Chars = 3, .Caption = {"Batch No"}, .GridWidths = {700}} << QList<int>{8};
+        QTest::newRow("cut at the break, the caption's word kept whole")
+            << ReportColumn{.Chars = 20, .Caption = caption, .GridWidths = {2000, 3000}, .GridBreaks = {14}}
+            << QList<int>{15, 6};
+        QTest::newRow("a line running on past its printed column")
+            << ReportColumn{.Chars = 20, .Caption = caption, .GridWidths = {2000, 3000}, .GridBreaks = {14},
+                            .GridChars = 26}
+            << QList<int>{15, 12};
+        QTest::newRow("placed by character positions on paper")
+            << ReportColumn{.Caption = {"Time"}, .GridWidths = {2000}, .GridChars = 19} << QList<int>{19};
+        QTest::newRow("two breaks") << ReportColumn{.Chars = 30, .GridWidths = {1, 1, 1}, .GridBreaks = {10, 20}}
+                                    << QList<int>{10, 10, 10};
+        QTest::newRow("an empty column") << ReportColumn{.GridWidths = {0}} << QList<int>{0};
+        QTest::newRow("off the grid") << ReportColumn{.Chars = 9} << QList<int>{};
+    }
+    void gridCellChars()
+    {
+        QFETCH(ReportColumn, column);
+        QFETCH(QList<int>, chars);
+        QCOMPARE(GridCellChars(column), chars);
     }
 
     // On paper a line of the columns stands at each column's text x; empty cells are placed unless skipped.
