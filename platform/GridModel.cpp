@@ -15,6 +15,21 @@ constexpr bool isControl(char16_t c) { return c < 0x20 || c == 0x7F; }
 // Control characters and anything past ASCII: a text free of both is stored as its own bytes.
 constexpr bool plainAscii(char16_t c) { return char16_t(c - 0x20) < 0x5F; }
 
+// A setting of one column or row, kept for those set so far: `unset` for any other.
+template <class T>
+T settingAt(const std::vector<T>& values, int at, T unset)
+{
+    return at >= 0 && at < static_cast<int>(values.size()) ? values[static_cast<size_t>(at)] : unset;
+}
+
+template <class T>
+void setSettingAt(std::vector<T>& values, int at, T value, T unset)
+{
+    if (at >= static_cast<int>(values.size()))
+        values.resize(static_cast<size_t>(at) + 1, unset);
+    values[static_cast<size_t>(at)] = value;
+}
+
 // Cells joined by tabs, each as the grid shows it.
 QString shownCells(QStringView tabSeparatedCells)
 {
@@ -287,33 +302,23 @@ void GridModel::clear()
     endReset();
 }
 
-int GridModel::colWidth(int c) const
-{
-    return c >= 0 && c < static_cast<int>(colWidths_.size()) ? colWidths_[static_cast<size_t>(c)] : 960;
-}
+int GridModel::colWidth(int c) const { return settingAt(colWidths_, c, 960); }
 
 void GridModel::setColWidth(int c, int twips)
 {
     if (c < 0)
         return;
-    if (c >= static_cast<int>(colWidths_.size()))
-        colWidths_.resize(static_cast<size_t>(c) + 1, 960);
-    colWidths_[static_cast<size_t>(c)] = twips;
+    setSettingAt(colWidths_, c, twips, 960);
     emit layoutSettingsChanged();
 }
 
-int GridModel::colChars(int c) const
-{
-    return c >= 0 && c < static_cast<int>(colChars_.size()) ? colChars_[static_cast<size_t>(c)] : 0;
-}
+int GridModel::colChars(int c) const { return settingAt(colChars_, c, 0); }
 
 void GridModel::setColChars(int c, int chars)
 {
     if (c < 0)
         return;
-    if (c >= static_cast<int>(colChars_.size()))
-        colChars_.resize(static_cast<size_t>(c) + 1, 0);
-    colChars_[static_cast<size_t>(c)] = std::max(chars, 0);
+    setSettingAt(colChars_, c, std::max(chars, 0), 0);
     emit layoutSettingsChanged();
 }
 
@@ -321,25 +326,20 @@ void GridModel::setRowHeight(int r, int twips)
 {
     if (r < 0)
         return;
-    if (r >= static_cast<int>(rowHeights_.size()))
-        rowHeights_.resize(static_cast<size_t>(r) + 1, defaultRowHeight_);
-    rowHeights_[static_cast<size_t>(r)] = twips;
+    setSettingAt(rowHeights_, r, twips, defaultRowHeight_);
     emit layoutSettingsChanged();
 }
 
 GridModel::Alignment GridModel::colAlignmentFixed(int c) const
 {
-    return c >= 0 && c < static_cast<int>(fixedAlignments_.size()) ? fixedAlignments_[static_cast<size_t>(c)]
-                                                                     : Alignment::Left;
+    return settingAt(fixedAlignments_, c, Alignment::Left);
 }
 
 void GridModel::setColAlignmentFixed(int c, Alignment a)
 {
     if (c < 0)
         return;
-    if (c >= static_cast<int>(fixedAlignments_.size()))
-        fixedAlignments_.resize(static_cast<size_t>(c) + 1, Alignment::Left);
-    fixedAlignments_[static_cast<size_t>(c)] = a;
+    setSettingAt(fixedAlignments_, c, a, Alignment::Left);
     emit layoutSettingsChanged();
 }
 

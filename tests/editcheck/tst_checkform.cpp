@@ -123,13 +123,16 @@ private slots:
         QVERIFY(f.dialogs.shown().isEmpty());
     }
 
-    // The display at the form's own size: the grid, wider than the form as drawn, stays inside it, so
-    // its scroll bar reaches the last batches and the TOTAL row; its lines are in a fixed-pitch font.
+    // The display of more batches than the screen has room for: the form grows as far as the screen
+    // allows, the grid stays inside it, so its scroll bar reaches the last batches and the TOTAL row;
+    // its lines are in a fixed-pitch font.
     void displayKeepsItsLastRowReachable()
     {
         Form f;
-        for (const char* batch : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13", "14"})
-            f.add({{batch, "10.00"}});
+        for (int batch = 1; batch <= 60; ++batch) {
+            const QByteArray number = QByteArray::number(batch).rightJustified(2, '0');
+            f.add({{number.constData(), "10.00"}});
+        }
         f.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         QCOMPARE(f.form.size(), QSize(522, 269));
