@@ -218,8 +218,10 @@ void FundAndBudget::setUpDisplay()
 {
     setUpGrid(pageColumns());
     services_.controls.hideChartTitleBreak();
-    // The title column is as wide on screen as 36 "X" of the screen's own font.
+    // The title column is as wide on screen as 36 "X" of the screen's own font; the title's grid cell
+    // holds every line that wrap gives.
     wrapWidth_ = formRunWidth(TitleChars);
+    widenGridColumnToWrap(1, wrapWidth_);
 }
 
 void FundAndBudget::startAccount(const QString& code)

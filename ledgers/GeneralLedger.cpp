@@ -176,8 +176,10 @@ void GeneralLedger::placeCaptions(ReportPageLayout& l)
 void GeneralLedger::setUpDisplay()
 {
     setUpGrid(ledgerColumns());
-    // The title column is as wide on screen as 50 "X" of the screen's own font.
+    // The title column is as wide on screen as 50 "X" of the screen's own font: the grid's cell holds
+    // every line that wrap gives, more than the 41 characters printed.
     titleWidth_ = formRunWidth(DisplayTitleChars);
+    widenGridColumnToWrap(1, titleWidth_);
 }
 
 bool GeneralLedger::row(const QString& code, const QString& kind, const QString& side, Currency amount)

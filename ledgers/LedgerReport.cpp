@@ -1,4 +1,5 @@
 #include "LedgerReport.h"
+#include <algorithm>
 
 namespace talvern {
 
@@ -59,6 +60,19 @@ void LedgerReport::setUpGrid(const QList<ReportColumn>& columns)
 int LedgerReport::formRunWidth(int count) const
 {
     return selection_.FormXRunWidth ? selection_.FormXRunWidth(count) : layout_->RunWidth(QLatin1Char('X'), count);
+}
+
+void LedgerReport::widenGridColumnToWrap(int gridColumn, int width)
+{
+    // The wrap measures at the printer's font: no line has more characters than its narrowest
+    // printable character allows, and a cut line adds its "-".
+    const TextMeasure measure = layout_->Measure();
+    int narrowest = 0;
+    for (char16_t c = u'!'; c <= u'~'; ++c)
+        if (const int w = measure.textWidth(QString(QChar(c))); w > 0 && (narrowest == 0 || w < narrowest))
+            narrowest = w;
+    if (narrowest > 0)
+        services_.grid.setColChars(gridColumn, std::max(services_.grid.colChars(gridColumn), width / narrowest + 1));
 }
 
 QStringList LedgerReport::wrapTitle(int width, const QString& title)

@@ -41,6 +41,9 @@ protected:
     int formRunWidth(int count) const;
     // The title with its outer blanks removed, wrapped to `width`.
     QStringList wrapTitle(int width, const QString& title);
+    // Display: the grid column holds as many characters as a title line wrapped to `width` can have,
+    // when that is more than the report declares for it.
+    void widenGridColumnToWrap(int gridColumn, int width);
 
     const ReportSelection& selection_;
     const ReportServices& services_;

@@ -244,6 +244,25 @@ private slots:
         QCOMPARE(r.printedLines(1).value(0).section(QLatin1Char('|'), 0, 0), firstCode);
     }
 
+    // A screen font wider than the printer's wraps a title to more characters than the 41 printed:
+    // its grid cell holds every line whole.
+    void titleCellHoldsTheScreensWrap()
+    {
+        GeneralLedgerRun r;
+        r.selection.FormXRunWidth = [](int count) { return count * 140; };  // 58 characters of Courier
+        r.addRows({"118004070|N|1|7", "TTTTTTT|T|T|0"});
+        r.addCharts({{"118004070", "STATIONERY AND PRINTING - BURSARY (GENERAL RECURRENT FUND) RESEARCH GRANTS OF THE "
+                                   "SCHOOL OF POSTGRADUATE STUDIES"}});
+        r.selection.OutputMode = ReportOutputMode::Display;
+        PrintGeneralLedgerTrialBalance(r.selection, r.services());
+        QStringList titleLines;
+        for (int row = 1; row < r.grid.rows(); ++row)
+            titleLines << r.grid.textMatrix(row, 1);
+        QCOMPARE(titleLines.first(), QStringLiteral("STATIONERY AND PRINTING - BURSARY (GENERAL RECURRENT FUND)"));
+        for (const QString& line : titleLines)
+            QVERIFY2(line.size() <= r.grid.colChars(1), qPrintable(line));
+    }
+
     // After its two messages, the status line says why nothing came out.
     void emptyPeriod_data()
     {
