@@ -9,7 +9,6 @@
 #include "trialbalance/AmountText.h"
 #include "trialbalance/Period.h"
 #include <algorithm>
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
